@@ -1,0 +1,1 @@
+set(VANTRY_ART_FILES "")

@@ -1,0 +1,1 @@
+set(VANTRY_SOUND_FILES "")

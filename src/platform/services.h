@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+/// The random source: every draw reseeds from the clock first (mixing the
+/// reading into the state, so draws within one clock tick stay independent)
+/// and returns u in [0, 1) with 53 random bits.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual double reseedAndDraw() = 0;
+};
+
+/// Sleeps of the event thread and the event pump (paints and timer ticks run,
+/// user input waits until the running handler returns).
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    virtual void sleep(int milliseconds) = 0;
+    virtual void letQueuedEventsRun() = 0;
+};
+
+/// Modal message boxes. Styles: 0 OK; 64 information icon, OK; 276 Yes/No,
+/// critical icon, No the default. Returns 6 for Yes, 7 for No, 1 for OK.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual int show(const QString& prompt, const QString& title, int style) = 0;
+};
+
+/// The per-user settings store: text values by application, section and key.
+/// A missing value reads as empty text. A write that fails is reported by
+/// false and changes nothing.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString read(const QString& application, const QString& section, const QString& key) = 0;
+    virtual bool write(const QString& application, const QString& section, const QString& key,
+                       const QString& value) = 0;
+};
+
+/// Plays a complete WAVE image from memory and returns at once; a new sound
+/// stops the one playing. Empty or unplayable bytes, or no audio device, play
+/// nothing and report nothing. The bytes must outlive the playing.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QByteArray& wave, bool loop) = 0;
+};
+
+/// The display: its logical dots per inch and its mode. `changeMode(0, 0)`
+/// gives the display back to the mode it had before the game first changed
+/// it. A mode the display cannot take, or a session without mode switching,
+/// leaves the display as it is.
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual int logicalDotsPerInch() = 0;
+    virtual void changeMode(int width, int height) = 0;
+};
+
+/// Ends the program at once: every window closes without its closing events.
+class ProgramEnd {
+public:
+    virtual ~ProgramEnd() = default;
+    virtual void end() = 0;
+};
+
+/// Everything the game needs of the platform, handed to the windows.
+struct Services {
+    RandomSource& random;
+    EventPump& events;
+    MessageBoxes& messages;
+    SettingsStore& settings;
+    SoundPlayer& sound;
+    Display& display;
+    ProgramEnd& programEnd;
+};
+
+} // namespace platform

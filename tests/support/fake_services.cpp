@@ -1,0 +1,75 @@
+#include "fake_services.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace testing_support {
+
+double ScriptedRandom::reseedAndDraw()
+{
+    ++draws;
+    if (m_values.empty())
+        return fallback;
+    const double u = m_values.front();
+    m_values.pop_front();
+    return u;
+}
+
+void ScriptedRandom::pushStops(int s1, int s2, int s3, int s4, int s5)
+{
+    for (int stop : {s1, s2, s3, s4, s5})
+        m_values.push_back(forWhole(stop, 22));
+}
+
+void InstantEvents::letQueuedEventsRun()
+{
+    ++pumps;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int ScriptedMessageBoxes::show(const QString& prompt, const QString& title, int style)
+{
+    shown.push_back({prompt, title, style});
+    if (answers.empty())
+        return 1;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+static QString storeKey(const QString& application, const QString& section, const QString& key)
+{
+    return application + QLatin1Char('/') + section + QLatin1Char('/') + key;
+}
+
+QString MemorySettingsStore::read(const QString& application, const QString& section, const QString& key)
+{
+    return m_values.value(storeKey(application, section, key));
+}
+
+bool MemorySettingsStore::write(const QString& application, const QString& section, const QString& key,
+                                const QString& value)
+{
+    writes.push_back({application, section, key, value});
+    if (failWrites)
+        return false;
+    m_values.insert(storeKey(application, section, key), value);
+    return true;
+}
+
+QString MemorySettingsStore::value(const QString& section, const QString& key) const
+{
+    return m_values.value(storeKey(QStringLiteral("vesk"), section, key));
+}
+
+void MemorySettingsStore::set(const QString& section, const QString& key, const QString& value)
+{
+    m_values.insert(storeKey(QStringLiteral("vesk"), section, key), value);
+}
+
+void RecordingSoundPlayer::play(const QByteArray& wave, bool loop)
+{
+    played.push_back({wave, loop});
+}
+
+} // namespace testing_support

@@ -1,0 +1,119 @@
+#pragma once
+
+// Test doubles of the platform services: scripted draws, sleeps that return
+// at once, message boxes answered by the test, an in-memory settings store,
+// a sound player and a display that record what they are asked.
+
+#include "platform/services.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace testing_support {
+
+/// Returns the scripted u values in order; once they run out, `fallback`.
+class ScriptedRandom : public platform::RandomSource {
+public:
+    double reseedAndDraw() override;
+    void push(std::initializer_list<double> values) { m_values.insert(m_values.end(), values); }
+    /// u that makes 1 + floor(n u) come out as `whole` (1..n).
+    static double forWhole(int whole, int n) { return (whole - 0.5) / n; }
+    /// Scripts five reel stops.
+    void pushStops(int s1, int s2, int s3, int s4, int s5);
+    std::size_t remaining() const { return m_values.size(); }
+    int draws = 0;
+    double fallback = 0.0;
+
+private:
+    std::deque<double> m_values;
+};
+
+/// Sleeps return at once and are recorded; the pump lets paints and timers
+/// run without user input, as the real one does.
+class InstantEvents : public platform::EventPump {
+public:
+    void sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+    void letQueuedEventsRun() override;
+    std::vector<int> sleeps;
+    int pumps = 0;
+    /// Called on every sleep, to observe the window between frames.
+    std::function<void(int)> onSleep;
+};
+
+struct ShownMessage {
+    QString prompt;
+    QString title;
+    int style = 0;
+};
+
+/// Records each message box and answers with the next scripted result (1, OK, by default).
+class ScriptedMessageBoxes : public platform::MessageBoxes {
+public:
+    int show(const QString& prompt, const QString& title, int style) override;
+    std::vector<ShownMessage> shown;
+    std::deque<int> answers;
+};
+
+/// The settings store in memory; writes can be made to fail.
+class MemorySettingsStore : public platform::SettingsStore {
+public:
+    QString read(const QString& application, const QString& section, const QString& key) override;
+    bool write(const QString& application, const QString& section, const QString& key,
+               const QString& value) override;
+    QString value(const QString& section, const QString& key) const;
+    void set(const QString& section, const QString& key, const QString& value);
+    struct Write {
+        QString application, section, key, value;
+    };
+    std::vector<Write> writes;
+    bool failWrites = false;
+
+private:
+    QMap<QString, QString> m_values; // "application/section/key"
+};
+
+/// Records the sounds played, each as the byte buffer it was given.
+class RecordingSoundPlayer : public platform::SoundPlayer {
+public:
+    void play(const QByteArray& wave, bool loop) override;
+    struct Played {
+        QByteArray wave;
+        bool loop = false;
+    };
+    std::vector<Played> played;
+};
+
+/// A display at a chosen resolution that records the mode requests.
+class FakeDisplay : public platform::Display {
+public:
+    int logicalDotsPerInch() override { return dpi; }
+    void changeMode(int width, int height) override { modeRequests.push_back({width, height}); }
+    int dpi = 96;
+    std::vector<std::pair<int, int>> modeRequests;
+};
+
+class RecordingProgramEnd : public platform::ProgramEnd {
+public:
+    void end() override { ++ends; }
+    int ends = 0;
+};
+
+/// One set of doubles, handed to the windows as their services.
+struct FakeServices {
+    ScriptedRandom random;
+    InstantEvents events;
+    ScriptedMessageBoxes messages;
+    MemorySettingsStore settings;
+    RecordingSoundPlayer sound;
+    FakeDisplay display;
+    RecordingProgramEnd programEnd;
+    platform::Services services() { return {random, events, messages, settings, sound, display, programEnd}; }
+};
+
+} // namespace testing_support
