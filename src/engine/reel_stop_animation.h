@@ -8,7 +8,8 @@ namespace engine {
 
 /// Strip step per frame and base pauses for a stored reel speed. A speed
 /// other than 1, 2, 4, 8 and 10 takes the listed speed just below it (1 for
-/// anything below 1), so every stored value gives an animation that ends.
+/// anything below 1) for its step and its pauses alike, so a stored 32767
+/// runs as 10 and every stored value gives an animation that ends.
 struct ReelSpeedProfile {
     int speed = 1;     ///< the listed speed the stored value maps to
     int step = 1000;   ///< twips per frame

@@ -3,13 +3,23 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace testing_support {
 
 double ScriptedRandom::reseedAndDraw()
 {
     ++draws;
-    if (m_values.empty())
+    if (m_values.empty()) {
+        // A test whose script ran out and keeps drawing is looping (a spin
+        // voided again and again): stop it rather than hang the run.
+        if (++m_fallbackDraws > 10000) {
+            std::fprintf(stderr, "ScriptedRandom: the scripted draws ran out\n");
+            std::abort();
+        }
         return fallback;
+    }
     const double u = m_values.front();
     m_values.pop_front();
     return u;
@@ -19,6 +29,13 @@ void ScriptedRandom::pushStops(int s1, int s2, int s3, int s4, int s5)
 {
     for (int stop : {s1, s2, s3, s4, s5})
         m_values.push_back(forWhole(stop, 22));
+}
+
+void InstantEvents::sleep(int milliseconds)
+{
+    sleeps.push_back(milliseconds);
+    if (onSleep)
+        onSleep(milliseconds);
 }
 
 void InstantEvents::letQueuedEventsRun()

@@ -32,13 +32,14 @@ public:
 
 private:
     std::deque<double> m_values;
+    int m_fallbackDraws = 0;
 };
 
 /// Sleeps return at once and are recorded; the pump lets paints and timers
 /// run without user input, as the real one does.
 class InstantEvents : public platform::EventPump {
 public:
-    void sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+    void sleep(int milliseconds) override;
     void letQueuedEventsRun() override;
     std::vector<int> sleeps;
     int pumps = 0;

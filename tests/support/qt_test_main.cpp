@@ -4,10 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+
+namespace {
+
+// The offscreen platform cannot pass a fixed window size on to a window
+// manager and says so for every window; that is no news in a test run.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    qt_message_output(type, context, message);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace platform {
+
+/// A control array indexed First..Last, as the windows' button, badge and cell
+/// arrays are: `play(1)`, `flasher(15)`. The window owns the controls (Qt
+/// parent); the array only names them.
+template <class Control, int First, int Last>
+class ControlArray {
+public:
+    Control* operator()(int index) const
+    {
+        Q_ASSERT(index >= First && index <= Last);
+        return m_controls[static_cast<std::size_t>(index - First)];
+    }
+    void set(int index, Control* control) { m_controls[static_cast<std::size_t>(index - First)] = control; }
+    static constexpr int first() { return First; }
+    static constexpr int last() { return Last; }
+
+private:
+    std::array<Control*, Last - First + 1> m_controls{};
+};
+
+} // namespace platform

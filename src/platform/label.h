@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+namespace platform {
+
+/// A transparent text label. A label sized to its text takes the width and
+/// height of its caption from its left and top whenever the caption changes.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    void setSizedToText(bool sized);
+    void setTextColour(QColor colour);
+
+private:
+    bool m_sizedToText = false;
+};
+
+} // namespace platform

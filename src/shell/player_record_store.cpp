@@ -1,0 +1,30 @@
+// The current player's record in the settings store.
+
+#include "vantry.h"
+
+namespace {
+const QString Application = QStringLiteral("vesk");
+}
+
+void vantry::SavePlayerRecord()
+{
+    const QString section = QString::fromStdString(engine::playerSection(mod.PlayerSlot.toStdString()));
+    const auto texts = engine::recordTexts(mod);
+    for (std::size_t i = 0; i < engine::PlayerRecordKeys.size(); ++i) {
+        // A write that fails is skipped; the next key is still written.
+        m_services.settings.write(Application, section,
+                                  QString::fromLatin1(engine::PlayerRecordKeys[i].data(),
+                                                      qsizetype(engine::PlayerRecordKeys[i].size())),
+                                  QString::fromStdString(texts[i]));
+    }
+}
+
+void vantry::LoadPlayerRecord()
+{
+    const QString section = QString::fromStdString(engine::playerSection(mod.PlayerSlot.toStdString()));
+    for (std::string_view key : engine::PlayerRecordKeys) {
+        const QString text = m_services.settings.read(Application, section,
+                                                      QString::fromLatin1(key.data(), qsizetype(key.size())));
+        engine::applyRecordText(mod, key, text.toStdString());
+    }
+}

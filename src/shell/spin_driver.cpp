@@ -1,0 +1,85 @@
+// The one entry to a spin: a bet button, pressed by the player, the space
+// bar or the free-spin auto-play.
+
+#include "vantry.h"
+
+#include "engine/money_text.h"
+#include "platform/interval_timer.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/picture_button.h"
+
+namespace {
+
+/// Bet per line of bet button 1..6; 0 for any other index.
+std::int16_t betOfButton(int index)
+{
+    constexpr std::int16_t bets[] = {0, 1, 2, 3, 5, 10, 20};
+    return index >= 1 && index <= 6 ? bets[index] : 0;
+}
+
+} // namespace
+
+void vantry::SetSpinControlsEnabled(bool enabled)
+{
+    COINSIN->setEnabled(enabled);
+    for (int i = 1; i <= 6; ++i)
+        play(i)->setEnabled(enabled);
+    for (int i = 1; i <= 5; ++i)
+        payline(i)->setEnabled(enabled);
+}
+
+void vantry::play_Click(std::int16_t Index)
+{
+    if (FreeSpinsAwarded <= 0) {
+        PlaySound(mod.ClickSound);
+
+        ScatterFrame = 1;
+        BadgeLastFrame = 0;
+        FreeWildFrame = 0;
+        WildFrame = 0;
+        BadgeFrame = 0;
+        CurLine = 0;
+
+        TakenWin = 0;
+        AtRisk = 0;
+        FreeSpinWin = 0;
+        WinShown = 0;
+
+        if (const std::int16_t bet = betOfButton(Index))
+            BetPerLine = bet;
+
+        if (stake() > mod.bank) {
+            PlaySound(NoMoneySound);
+            pannomoney->show();
+            COINSIN->setEnabled(true);
+            return;
+        }
+    }
+
+    SetSpinControlsEnabled(false);
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    Timer4->setEnabled(false);
+
+    if (FreeSpinsAwarded < 1) {
+        doublebutton->show();
+        LABWIN->setCaption(QStringLiteral("Good Luck"));
+        lblwin->setCaption(QStringLiteral(" "));
+        lbllast->setCaption(QString::fromStdString(engine::wholeText(stake())));
+        ShowCredit();
+        Timerwincounter->setEnabled(false);
+    }
+
+    for (CurLine = 1; CurLine <= 5; ++CurLine)
+        ScatterCell(CurLine) = 0;
+    for (int line = 1; line <= 20; ++line)
+        WinCount(line) = 0;
+
+    SpinReel1();
+
+    KeyGuard = 0;
+    m_services.events.letQueuedEventsRun();
+
+    SetSpinControlsEnabled(true);
+}

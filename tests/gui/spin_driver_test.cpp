@@ -1,0 +1,116 @@
+// The spin driver on the cabinet: the credit test, the lock, the void.
+
+#include "cabinet_fixture.h"
+#include "spin_stops.h"
+
+#include "platform/label.h"
+#include "platform/panel.h"
+
+namespace {
+
+class SpinDriverTest : public CabinetFixture {
+protected:
+    void SetUp() override
+    {
+        CabinetFixture::SetUp();
+        startGame();
+        fakes.sound.played.clear();
+    }
+    std::vector<platform::PictureButton*> spinControls() const
+    {
+        std::vector<platform::PictureButton*> controls{window->COINSIN};
+        for (int i = 1; i <= 6; ++i)
+            controls.push_back(window->play(i));
+        for (int i = 1; i <= 5; ++i)
+            controls.push_back(window->payline(i));
+        return controls;
+    }
+};
+
+TEST_F(SpinDriverTest, StakeEqualToTheCreditIsAccepted)
+{
+    // A stake of exactly the credit spins and takes the whole credit.
+    mod.bank = 20;
+    spin(1, stops::NoWin);
+
+    EXPECT_EQ(mod.bank, 0);
+    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(mod.wager, 20);
+    EXPECT_FALSE(window->pannomoney->isVisible());
+    EXPECT_EQ(window->lbllast->caption(), "20");
+    EXPECT_EQ(window->LABWIN->caption(), "No Win");
+}
+
+TEST_F(SpinDriverTest, StakeAboveTheCreditIsRefused)
+{
+    // One coin short: the no-credit sound and panel, COINS enabled, nothing charged or drawn.
+    mod.bank = 19;
+    window->COINSIN->setEnabled(false);
+    click(window->play(1));
+
+    EXPECT_EQ(mod.bank, 19);
+    EXPECT_EQ(mod.games, 0);
+    EXPECT_EQ(fakes.random.draws, 0);
+    EXPECT_TRUE(window->pannomoney->isVisible());
+    EXPECT_TRUE(window->COINSIN->isEnabled());
+    const auto sounds = takePlayedSounds();
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0], mod.ClickSound);
+    EXPECT_EQ(sounds[1], window->NoMoneySound);
+}
+
+TEST_F(SpinDriverTest, RefusedPressStillChoosesTheBet)
+{
+    // BET 10 refused for lack of credit leaves 10 chosen, so the space bar then presses BET 10.
+    mod.bank = 100;
+    click(window->play(5));
+    EXPECT_EQ(window->BetPerLine, 10);
+
+    mod.bank = 200;
+    fakes.random.pushStops(2, 10, 2, 1, 1);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_EQ(mod.wager, 200);
+    EXPECT_EQ(mod.bank, 0);
+}
+
+TEST_F(SpinDriverTest, ControlsAreLockedDuringTheSpinAndUnlockedAfter)
+{
+    // Every frame of the reel-stop animation sees the spin controls disabled.
+    mod.bank = 1000;
+    int framesSeen = 0;
+    fakes.events.onSleep = [&](int) {
+        ++framesSeen;
+        for (auto* control : spinControls())
+            EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    };
+    spin(2, stops::NinePairs);
+    fakes.events.onSleep = nullptr;
+
+    EXPECT_GT(framesSeen, 0);
+    for (auto* control : spinControls())
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+}
+
+TEST_F(SpinDriverTest, VoidedSpinLeavesOnlyTheAcceptedSpinInTheRecord)
+{
+    // Above a 98% return three scatters are voided; the redraw is the only spin counted.
+    mod.bank = 5000;
+    mod.total = 9900;
+    mod.wager = 10000;
+    mod.games = 50;
+    fakes.random.pushStops(1, 5, 1, 1, 9); // three Rocks: voided
+    spin(1, stops::NinePairs);             // the redraw: two Nine pairs, 4 coins
+
+    EXPECT_EQ(window->SpinWin, 4);
+    EXPECT_EQ(mod.bank, 5000 - 20 + 4);
+    EXPECT_EQ(mod.wager, 10000 + 20);
+    EXPECT_EQ(mod.total, 9900 + 4);
+    EXPECT_EQ(mod.games, 51);
+    EXPECT_EQ(window->ScatterCount, 0);
+    EXPECT_EQ(window->Reel1Stop, 2);
+    EXPECT_EQ(window->WinCount(3), 2);
+    EXPECT_EQ(window->WinCount(7), 2);
+    EXPECT_EQ(fakes.random.remaining(), 0u);
+}
+
+} // namespace

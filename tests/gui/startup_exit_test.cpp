@@ -1,0 +1,141 @@
+// How the machine comes up and goes down, on the offscreen platform.
+
+#include "cabinet_fixture.h"
+
+#include "platform/image_control.h"
+#include "platform/interval_timer.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/picture_box.h"
+
+#include <QApplication>
+
+namespace {
+
+using StartupExitTest = CabinetFixture;
+
+TEST_F(StartupExitTest, StartsInTheReadyState)
+{
+    // Start-up reads slot 1, switches to 800 x 600, shows the credit and 20 lines, plays the start-up sound.
+    fakes.settings.set("player1", "bank", "1234");
+    fakes.settings.set("player1", "currentplayer", "Bluey Heeler");
+    fakes.settings.set("player1", "reelspeed", "4");
+    startGame();
+
+    EXPECT_EQ(window->windowTitle(), "Current Player       Bluey Heeler");
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(fakes.display.modeRequests, (std::vector<std::pair<int, int>>{{800, 600}}));
+    EXPECT_EQ(mod.PlayerSlot, "1");
+    EXPECT_EQ(mod.reelspeed, 4);
+    EXPECT_EQ(window->PANELBANK->caption(), "1234");
+    EXPECT_EQ(window->Lblcredit->caption(), "$ 12.34");
+    EXPECT_EQ(window->LABWIN->caption(), " ");
+    EXPECT_EQ(window->lblwin->caption(), "");
+    EXPECT_EQ(window->lbllast->caption(), "");
+    EXPECT_EQ(window->spinsleft->caption(), "");
+    EXPECT_TRUE(window->LABLASTBET->isVisible());
+    EXPECT_FALSE(window->LABTHISWIN->isVisible());
+    EXPECT_FALSE(window->Lblcurrentwin->isVisible());
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(window->play(i)->isVisible() && window->play(i)->isEnabled());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(window->payline(i)->isVisible() && window->payline(i)->isEnabled());
+    EXPECT_TRUE(window->doublebutton->isVisible());
+    EXPECT_FALSE(window->doublebutton->isEnabled());
+    EXPECT_FALSE(window->takewin->isVisible());
+    EXPECT_FALSE(window->pannomoney->isVisible());
+    EXPECT_FALSE(window->pandouble->isVisible());
+    EXPECT_EQ(window->NumLines, 20);
+    EXPECT_EQ(window->BetPerLine, 0);
+    EXPECT_TRUE(window->KeyPreview);
+    EXPECT_EQ(window->focusWidget(), window->play(1));
+    ASSERT_EQ(fakes.sound.played.size(), 1u);
+    EXPECT_EQ(fakes.sound.played[0].wave, window->StartupSound);
+    EXPECT_FALSE(window->StartupSound.isEmpty());
+    EXPECT_FALSE(mod.ClickSound.isEmpty());
+    for (auto* timer : {window->Timer1, window->Timer2, window->Timer4, window->timerwild,
+                        window->Timerwincounter, window->Timerrespin})
+        EXPECT_FALSE(timer->isEnabled());
+}
+
+TEST_F(StartupExitTest, FirstStartOnAnEmptyStore)
+{
+    // Nothing stored: the caption alone, credit 0, reel speed 1, counter off, statistics 0.
+    startGame();
+    EXPECT_EQ(window->windowTitle(), "Current Player       ");
+    EXPECT_EQ(window->Lblcredit->caption(), "$ 0");
+    EXPECT_EQ(mod.reelspeed, 1);
+    EXPECT_EQ(mod.winroll, 0);
+    EXPECT_EQ(mod.games + mod.wager + mod.total + mod.amountinvested, 0);
+}
+
+TEST_F(StartupExitTest, LargeFontsEndTheProgramBeforeChangingAnything)
+{
+    // A screen not at 96 dots per inch: the message, then the end; no mode switch, no sound, no save.
+    fakes.display.dpi = 120;
+    startGame();
+
+    EXPECT_EQ(mod.ScreenDpi, 120);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "               LARGE FONTS BEING USED !!!");
+    EXPECT_EQ(fakes.messages.shown[0].style, 64);
+    const QStringList lines = fakes.messages.shown[0].prompt.split(QChar(13));
+    ASSERT_EQ(lines.size(), 12); // eleven lines, each ended by a carriage return
+    EXPECT_EQ(lines[0], "You are still using Large Fonts!!,This Game Will Not Run Correctly.");
+    EXPECT_EQ(lines[7], "Select SMALL Fonts (or 96 DPI)");
+    EXPECT_EQ(lines[9], "");
+    EXPECT_EQ(lines[10], "To Change Back After Do The Reverse :-");
+    EXPECT_EQ(fakes.programEnd.ends, 1);
+    EXPECT_TRUE(fakes.display.modeRequests.empty());
+    EXPECT_TRUE(fakes.sound.played.empty());
+    EXPECT_TRUE(fakes.settings.writes.empty());
+}
+
+TEST_F(StartupExitTest, ExitMenuSavesTwiceAndRestoresTheDisplay)
+{
+    // The exit menu saves, restores and closes; the closing saves and restores again with the same values.
+    startGame();
+    mod.bank = 777;
+    fakes.sound.played.clear();
+    window->mnuexit->trigger();
+
+    ASSERT_EQ(fakes.settings.writes.size(), 16u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(fakes.settings.writes[i].key, fakes.settings.writes[i + 8].key);
+        EXPECT_EQ(fakes.settings.writes[i].value, fakes.settings.writes[i + 8].value);
+    }
+    EXPECT_EQ(fakes.settings.value("player1", "bank"), "777");
+    ASSERT_EQ(fakes.sound.played.size(), 2u);
+    EXPECT_EQ(fakes.sound.played[0].wave, mod.ClickSound);
+    EXPECT_EQ(fakes.sound.played[1].wave, mod.ClickSound);
+    const std::vector<std::pair<int, int>> modes{{800, 600}, {0, 0}, {0, 0}};
+    EXPECT_EQ(fakes.display.modeRequests, modes);
+    EXPECT_EQ(fakes.programEnd.ends, 1);
+}
+
+TEST_F(StartupExitTest, ClosingTheWindowSavesTheCreditOfThatMoment)
+{
+    // Closing during an open gamble saves the credit without the amount at risk, and restores the display.
+    startGame();
+    mod.bank = 500;
+    window->AtRisk = 40;
+    window->pandouble->show();
+    window->close();
+    EXPECT_EQ(fakes.settings.value("player1", "bank"), "500");
+    EXPECT_EQ(fakes.display.modeRequests.back(), std::make_pair(0, 0));
+    EXPECT_EQ(fakes.programEnd.ends, 1);
+}
+
+TEST_F(StartupExitTest, ExitDuringASeriesLeavesTheSeriesWinningsOut)
+{
+    // The series' winnings not yet taken are not part of the saved credit.
+    startGame();
+    mod.bank = 300;
+    window->FreeSpinsAwarded = 11;
+    window->FreeSpinWin = 250;
+    window->mnuexit->trigger();
+    EXPECT_EQ(fakes.settings.value("player1", "bank"), "300");
+}
+
+} // namespace

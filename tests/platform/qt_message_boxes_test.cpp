@@ -1,0 +1,108 @@
+#include "platform/qt_message_boxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using platform::QtMessageBoxes;
+
+/// What the box looked like while it was open.
+struct SeenBox {
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+/// Shows a box and, once it is open, records it and answers it with `answer`.
+int showAndAnswer(int style, const QString& prompt, SeenBox& seen,
+                  const std::function<void(QMessageBox&)>& answer)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen = {box->text(), box->textFormat(), box->windowTitle(), box->icon(), box->standardButtons()};
+        answer(*box);
+    });
+    poll.start();
+    return QtMessageBoxes().show(prompt, QStringLiteral("Title"), style);
+}
+
+std::function<void(QMessageBox&)> click(QMessageBox::StandardButton which)
+{
+    return [which](QMessageBox& box) { box.button(which)->click(); };
+}
+
+std::function<void(QMessageBox&)> pressKey(Qt::Key key)
+{
+    return [key](QMessageBox& box) { QTest::keyClick(&box, key); };
+}
+
+struct BoxCase {
+    const char* name;
+    int style;
+    std::function<void(QMessageBox&)> answer;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    int result;
+};
+void PrintTo(const BoxCase& printed, std::ostream* out)
+{
+    *out << printed.name;
+}
+
+class QtMessageBoxesTest : public ::testing::TestWithParam<BoxCase> {};
+
+// Each style shows its icon and buttons and gives the game's result for the button taken; Enter takes
+// the default button, which is No in the Yes/No box.
+TEST_P(QtMessageBoxesTest, StyleSetsIconButtonsAndResult)
+{
+    SeenBox seen;
+    const int result = showAndAnswer(GetParam().style, QStringLiteral("Sure?"), seen, GetParam().answer);
+    EXPECT_EQ(seen.icon, GetParam().icon);
+    EXPECT_EQ(seen.buttons, GetParam().buttons);
+    EXPECT_EQ(result, GetParam().result);
+}
+
+const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, QtMessageBoxesTest,
+    ::testing::Values(
+        BoxCase{"PlainOk", 0, click(QMessageBox::Ok), QMessageBox::NoIcon, QMessageBox::Ok, 1},
+        BoxCase{"InformationOk", 64, click(QMessageBox::Ok), QMessageBox::Information, QMessageBox::Ok, 1},
+        BoxCase{"InformationEnter", 64, pressKey(Qt::Key_Return), QMessageBox::Information, QMessageBox::Ok,
+                1},
+        BoxCase{"CriticalYes", 276, click(QMessageBox::Yes), QMessageBox::Critical, yesNo, 6},
+        BoxCase{"CriticalNo", 276, click(QMessageBox::No), QMessageBox::Critical, yesNo, 7},
+        BoxCase{"CriticalEnterIsNo", 276, pressKey(Qt::Key_Return), QMessageBox::Critical, yesNo, 7},
+        BoxCase{"CriticalEscapeIsNo", 276, pressKey(Qt::Key_Escape), QMessageBox::Critical, yesNo, 7},
+        BoxCase{"UnknownStyleIsPlainOk", 5, click(QMessageBox::Ok), QMessageBox::NoIcon, QMessageBox::Ok, 1}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+// The prompt's carriage returns become line breaks, empty lines included, and the text shows as
+// typed, never as markup.
+TEST(QtMessageBoxesPrompt, CarriageReturnsSeparateLines)
+{
+    SeenBox seen;
+    showAndAnswer(64, QStringLiteral("<b>First</b>\r\rThird line\r"), seen, click(QMessageBox::Ok));
+    EXPECT_EQ(seen.text, QStringLiteral("<b>First</b>\n\nThird line\n"));
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_EQ(seen.title, QStringLiteral("Title"));
+}
+
+} // namespace
