@@ -6,7 +6,7 @@
 #include "engine/spin_evaluation.h"
 #include "engine/symbols.h"
 #include "engine/vantry_fields.h"
-#include "reseeding_source.h"
+#include "platform/clock_mixed_random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ namespace {
 /// bet button does (without the redraw of a voided spin).
 void PaidSpin(benchmark::State& state)
 {
-    bench::ReseedingSource random;
+    platform::ClockMixedRandom random;
     const std::function<double()> draw = [&random] { return random.reseedAndDraw(); };
     engine::VantryFields f;
     f.NumLines = 20;

@@ -3,6 +3,10 @@
 #include <chrono>
 #include <random>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -17,10 +21,17 @@ constexpr std::uint64_t mix64(std::uint64_t z)
     return z ^ (z >> 31);
 }
 
-std::uint64_t steadyClockNanoseconds()
+/// The cheapest fine-grained clock there is: the processor's time-stamp
+/// counter where it has one (a spin reseeds six times, so the clock read is
+/// much of a spin's cost), else the steady clock in nanoseconds.
+std::uint64_t cycleClock()
 {
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+#endif
 }
 
 std::uint64_t entropySeed()
@@ -31,7 +42,7 @@ std::uint64_t entropySeed()
 
 } // namespace
 
-ClockMixedRandom::ClockMixedRandom() : ClockMixedRandom(steadyClockNanoseconds, entropySeed()) {}
+ClockMixedRandom::ClockMixedRandom() : ClockMixedRandom(cycleClock, entropySeed()) {}
 
 ClockMixedRandom::ClockMixedRandom(ClockReading clock, std::uint64_t seed) : m_clock(clock), m_state(seed) {}
 

@@ -18,4 +18,9 @@ void QtEventPump::letQueuedEventsRun()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void QtEventPump::letQueuedInputRun()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 } // namespace platform

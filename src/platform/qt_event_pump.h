@@ -10,6 +10,7 @@ class QtEventPump final : public EventPump {
 public:
     void sleep(int milliseconds) override;
     void letQueuedEventsRun() override;
+    void letQueuedInputRun() override;
 };
 
 } // namespace platform

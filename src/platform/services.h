@@ -21,6 +21,10 @@ public:
     virtual ~EventPump() = default;
     virtual void sleep(int milliseconds) = 0;
     virtual void letQueuedEventsRun() = 0;
+    /// Runs the queued events and the user input waiting with them. The spin
+    /// driver calls it once while its controls are still locked, so that
+    /// clicks made during a spin meet disabled buttons.
+    virtual void letQueuedInputRun() = 0;
 };
 
 /// Modal message boxes. Styles: 0 OK; 64 information icon, OK; 276 Yes/No,

@@ -355,7 +355,7 @@ void vantry::buildMenu()
     const auto item = [bar](const QString& caption, void (vantry::*handler)(), vantry* window) {
         QAction* action = bar->addAction(caption);
         if (handler)
-            QObject::connect(action, &QAction::triggered, window, handler);
+            QObject::connect(action, &QAction::triggered, window, [window, handler] { window->RunMenuCommand(handler); });
         return action;
     };
     mnuabout = item(QStringLiteral("&about"), nullptr, this);

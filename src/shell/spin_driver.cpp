@@ -9,6 +9,8 @@
 #include "platform/panel.h"
 #include "platform/picture_button.h"
 
+#include <utility>
+
 namespace {
 
 /// Bet per line of bet button 1..6; 0 for any other index.
@@ -57,6 +59,7 @@ void vantry::play_Click(std::int16_t Index)
         }
     }
 
+    m_spinning = true;
     SetSpinControlsEnabled(false);
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
@@ -79,7 +82,18 @@ void vantry::play_Click(std::int16_t Index)
     SpinReel1();
 
     KeyGuard = 0;
-    m_services.events.letQueuedEventsRun();
+    m_services.events.letQueuedInputRun();
 
     SetSpinControlsEnabled(true);
+    m_spinning = false;
+    for (const auto command : std::exchange(m_menuCommandsAfterSpin, {}))
+        (this->*command)();
+}
+
+void vantry::RunMenuCommand(void (vantry::*command)())
+{
+    if (m_spinning)
+        m_menuCommandsAfterSpin.push_back(command);
+    else
+        (this->*command)();
 }

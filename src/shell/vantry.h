@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <vector>
 
 class QAction;
 namespace platform {
@@ -172,7 +173,13 @@ private:
     void HandOver();
     void SetSpinControlsEnabled(bool enabled);
 
+    /// Runs a menu command now, or, when it was chosen while a spin runs,
+    /// once the spin has ended.
+    void RunMenuCommand(void (vantry::*command)());
+
     platform::Services m_services;
     ModuleValues& mod;
     bool m_loaded = false;
+    bool m_spinning = false;
+    std::vector<void (vantry::*)()> m_menuCommandsAfterSpin;
 };

@@ -75,8 +75,9 @@ TEST_P(DamagedValueTest, LoadsAsTheRuleSays)
     const std::map<std::string, std::int64_t> fields{
         {"bank", mod.bank}, {"winroll", mod.winroll}, {"wager", mod.wager}, {"games", mod.games}};
     EXPECT_EQ(fields.at(c.key), c.loaded);
-    if (std::string(c.key) != "games")
+    if (std::string(c.key) != "games") {
         EXPECT_EQ(mod.games, 42);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, DamagedValueTest,

@@ -44,6 +44,12 @@ void InstantEvents::letQueuedEventsRun()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void InstantEvents::letQueuedInputRun()
+{
+    ++pumps;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 int ScriptedMessageBoxes::show(const QString& prompt, const QString& title, int style)
 {
     shown.push_back({prompt, title, style});

@@ -41,6 +41,7 @@ class InstantEvents : public platform::EventPump {
 public:
     void sleep(int milliseconds) override;
     void letQueuedEventsRun() override;
+    void letQueuedInputRun() override;
     std::vector<int> sleeps;
     int pumps = 0;
     /// Called on every sleep, to observe the window between frames.
