@@ -6,6 +6,8 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 
+#include <QAction>
+
 namespace {
 
 class SpinDriverTest : public CabinetFixture {
@@ -111,6 +113,31 @@ TEST_F(SpinDriverTest, VoidedSpinLeavesOnlyTheAcceptedSpinInTheRecord)
     EXPECT_EQ(window->WinCount(3), 2);
     EXPECT_EQ(window->WinCount(7), 2);
     EXPECT_EQ(fakes.random.remaining(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpinDriverTest, MenuChosenDuringASpinActsAfterIt)
+{
+    // Quick Credit chosen while the reels run changes the credit only once the spin has ended.
+    mod.bank = 1000;
+    bool chosen = false;
+    std::int32_t bankDuringSpin = 0;
+    fakes.events.onSleep = [&](int) {
+        if (!chosen) {
+            chosen = true;
+            window->mnuquickcredit->trigger();
+        }
+        bankDuringSpin = mod.bank;
+    };
+    spin(1, stops::NoWin);
+    fakes.events.onSleep = nullptr;
+
+    EXPECT_EQ(bankDuringSpin, 980);
+    EXPECT_EQ(mod.bank, 5980);
+    EXPECT_EQ(mod.amountinvested, 5000);
 }
 
 } // namespace

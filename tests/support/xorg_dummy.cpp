@@ -8,11 +8,14 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -47,6 +50,83 @@ bool reaped(pid_t child, std::chrono::milliseconds deadline)
         std::this_thread::sleep_for(10ms);
     } while (std::chrono::steady_clock::now() < end);
     return false;
+}
+
+/// Keeps the X errors of the requests made while it lives from ending the process (a client's window
+/// may vanish between two requests) and tells whether one came.
+class TrappedXErrors {
+public:
+    explicit TrappedXErrors(Display* connection) : m_connection(connection)
+    {
+        XSync(m_connection, False);
+        s_errors = 0;
+        m_previous = XSetErrorHandler(&count);
+    }
+    ~TrappedXErrors()
+    {
+        XSync(m_connection, False);
+        XSetErrorHandler(m_previous);
+    }
+    TrappedXErrors(const TrappedXErrors&) = delete;
+    TrappedXErrors& operator=(const TrappedXErrors&) = delete;
+
+    bool any()
+    {
+        XSync(m_connection, False);
+        return s_errors > 0;
+    }
+
+private:
+    static int count(Display*, XErrorEvent*)
+    {
+        ++s_errors;
+        return 0;
+    }
+    static inline int s_errors = 0;
+    Display* m_connection;
+    XErrorHandler m_previous = nullptr;
+};
+
+struct XFreeDeleter {
+    void operator()(void* data) const { XFree(data); }
+};
+
+struct XImageDeleter {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+
+/// The window's title: _NET_WM_NAME as Qt and other toolkits set it, else WM_NAME.
+QString windowTitle(Display* connection, Window window)
+{
+    const Atom netName = XInternAtom(connection, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(connection, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long length = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(connection, window, netName, 0, 1024, False, utf8, &type, &format, &length, &after,
+                           &data) == Success &&
+        data) {
+        const std::unique_ptr<unsigned char, XFreeDeleter> owned(data);
+        if (type == utf8 && format == 8)
+            return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+    }
+    char* name = nullptr;
+    if (!XFetchName(connection, window, &name) || !name)
+        return {};
+    const std::unique_ptr<char, XFreeDeleter> owned(name);
+    return QString::fromLatin1(name);
+}
+
+/// One colour channel of a pixel, scaled to 0..255, from the channel's mask.
+int channel(unsigned long pixel, unsigned long mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const unsigned long top = mask >> shift;
+    return static_cast<int>(((pixel & mask) >> shift) * 255 / top);
 }
 
 } // namespace
@@ -190,6 +270,77 @@ QSize XorgDummy::currentMode() const
     const QSize mode = current < count ? QSize(sizes[current].width, sizes[current].height) : QSize();
     XRRFreeScreenConfigInfo(config);
     return mode;
+}
+
+std::optional<WindowId> XorgDummy::topLevelWindow(const QString& title, TitleMatch match) const
+{
+    if (!m_connection)
+        return std::nullopt;
+    TrappedXErrors errors(m_connection);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_connection, DefaultRootWindow(m_connection), &root, &parent, &children, &count))
+        return std::nullopt;
+    const std::unique_ptr<Window, XFreeDeleter> owned(children);
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(m_connection, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
+        const QString shown = windowTitle(m_connection, children[i]);
+        if (match == TitleMatch::Whole ? shown == title : shown.startsWith(title))
+            return children[i];
+    }
+    return std::nullopt;
+}
+
+QImage XorgDummy::capture(WindowId window) const
+{
+    if (!m_connection)
+        return {};
+    TrappedXErrors errors(m_connection);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(m_connection, window, &attributes) || errors.any() ||
+        attributes.map_state != IsViewable)
+        return {};
+    const std::unique_ptr<XImage, XImageDeleter> shown(XGetImage(m_connection, window, 0, 0,
+                                                                 static_cast<unsigned>(attributes.width),
+                                                                 static_cast<unsigned>(attributes.height),
+                                                                 AllPlanes, ZPixmap));
+    if (!shown || errors.any())
+        return {};
+    QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const unsigned long pixel = XGetPixel(shown.get(), x, y);
+            line[x] = qRgb(channel(pixel, shown->red_mask), channel(pixel, shown->green_mask),
+                           channel(pixel, shown->blue_mask));
+        }
+    }
+    return image;
+}
+
+void XorgDummy::sendKey(WindowId window, const char* keyName) const
+{
+    if (!m_connection)
+        return;
+    TrappedXErrors errors(m_connection);
+    XKeyEvent key{};
+    key.display = m_connection;
+    key.window = window;
+    key.root = DefaultRootWindow(m_connection);
+    key.time = CurrentTime;
+    key.same_screen = True;
+    key.keycode = XKeysymToKeycode(m_connection, XStringToKeysym(keyName));
+    for (const int type : {KeyPress, KeyRelease}) {
+        key.type = type;
+        XEvent event{};
+        event.xkey = key;
+        XSendEvent(m_connection, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
 }
 
 QString XorgDummy::logTail() const

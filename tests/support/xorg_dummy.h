@@ -3,7 +3,10 @@
 // A real X server for tests that need one: Xorg on the dummy video driver,
 // on a display number the server picks itself, with RandR modes 1024x768
 // (the start mode), 800x600 and 640x480, and a chosen logical DPI (Xft.dpi).
+// With no window manager on it, the tests find, look at and type into the
+// clients' top-level windows themselves.
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,6 +18,12 @@
 struct _XDisplay;
 
 namespace testing_support {
+
+/// An X window id.
+using WindowId = unsigned long;
+
+/// How a window title is compared with the one looked for.
+enum class TitleMatch { Whole, Start };
 
 class XorgDummy {
 public:
@@ -35,6 +44,13 @@ public:
     QString displayName() const;
     /// The screen's current mode as RandR reports it.
     QSize currentMode() const;
+
+    /// The shown top-level window whose title matches `title`, if there is one.
+    std::optional<WindowId> topLevelWindow(const QString& title, TitleMatch match) const;
+    /// What the window shows on the screen; a null image once the window is gone.
+    QImage capture(WindowId window) const;
+    /// Sends a press and release of the key with the X key name `keyName` (e.g. "Return") to the window.
+    void sendKey(WindowId window, const char* keyName) const;
 
 private:
     bool start();
