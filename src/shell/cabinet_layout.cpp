@@ -43,7 +43,7 @@ QColor fromStored(std::uint32_t bbggrr)
     return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
 }
 
-struct LabelSpec {
+struct LabelRow {
     platform::Label* vantry::*member;
     int left, top, width, height;
     const char* caption;
@@ -53,7 +53,7 @@ struct LabelSpec {
     bool centred, sizedToText, visible;
 };
 
-struct ButtonSpec {
+struct ButtonRow {
     int left, top, width, height;
     QString face;
 };
@@ -136,7 +136,7 @@ void vantry::buildBadgesAndSegments()
 
 void vantry::buildTopDisplays()
 {
-    static const LabelSpec labels[] = {
+    static const LabelRow labels[] = {
         {&vantry::PANELBANK, 795, 200, 120, 405, " ", 0x000000, 14.25, "Comic Sans MS", false, true, true},
         {&vantry::Lblcredit, 2300, 0, 1095, 255, "", 0xFF0000, 0, nullptr, false, false, true},
         {&vantry::LABWIN, 3600, 200, 120, 405, " ", 0x800000, 14.25, "Comic Sans MS", true, true, true},
@@ -145,18 +145,18 @@ void vantry::buildTopDisplays()
         {&vantry::Lblcurrentwin, 6450, 200, 555, 405, "456", 0x00FFFF, 14.25, "Comic Sans MS", true, true, false},
         {&vantry::spinsleft, 3795, 5700, 225, 435, "", 0x004080, 21.75, "Times New Roman", true, true, true},
     };
-    for (const LabelSpec& spec : labels) {
+    for (const LabelRow& entry : labels) {
         auto* label = new platform::Label(surface);
-        label->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
-        label->setTextColour(fromStored(spec.colour));
-        if (spec.points > 0)
-            label->setFont(cabinetFont(spec.family, spec.points));
-        if (spec.centred)
+        label->setGeometry(pixelRect(entry.left, entry.top, entry.width, entry.height));
+        label->setTextColour(fromStored(entry.colour));
+        if (entry.points > 0)
+            label->setFont(cabinetFont(entry.family, entry.points));
+        if (entry.centred)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setCaption(QString::fromLatin1(spec.caption));
-        label->setSizedToText(spec.sizedToText);
-        label->setVisible(spec.visible);
-        this->*spec.member = label;
+        label->setCaption(QString::fromLatin1(entry.caption));
+        label->setSizedToText(entry.sizedToText);
+        label->setVisible(entry.visible);
+        this->*entry.member = label;
     }
     PANELBANK->setObjectName(QStringLiteral("PANELBANK"));
     Lblcredit->setObjectName(QStringLiteral("Lblcredit"));
@@ -220,16 +220,16 @@ void vantry::buildReels()
 
 void vantry::buildButtons()
 {
-    const auto button = [this](const ButtonSpec& spec, const QString& name) {
+    const auto button = [this](const ButtonRow& entry, const QString& name) {
         auto* b = new platform::PictureButton(surface);
         b->setObjectName(name);
-        b->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
-        b->setFace(QPixmap(spec.face));
+        b->setGeometry(pixelRect(entry.left, entry.top, entry.width, entry.height));
+        b->setFace(QPixmap(entry.face));
         b->setText(QStringLiteral(" "));
         return b;
     };
 
-    const ButtonSpec paylineButtons[] = {
+    const ButtonRow paylineButtons[] = {
         {135, 5400, 1305, 600, assets::playFace(1)},   {1450, 5400, 1310, 600, assets::playFace(5)},
         {2770, 5400, 1305, 600, assets::playFace(10)}, {4090, 5400, 1310, 600, assets::playFace(15)},
         {5415, 5400, 1305, 600, assets::playFace(20)},
@@ -241,7 +241,7 @@ void vantry::buildButtons()
     COINSIN = button({6735, 5400, 1360, 600, assets::coinsFace()}, QStringLiteral("COINSIN"));
     connect(COINSIN, &QAbstractButton::clicked, this, [this] { COINSIN_Click(); });
 
-    const ButtonSpec betButtons[] = {
+    const ButtonRow betButtons[] = {
         {135, 6000, 1305, 600, assets::betFace(1)},   {1450, 6000, 1310, 600, assets::betFace(2)},
         {2770, 6000, 1305, 600, assets::betFace(3)},  {4090, 6000, 1305, 600, assets::betFace(5)},
         {5415, 6000, 1305, 600, assets::betFace(10)}, {6735, 6000, 1360, 600, assets::betFace(20)},

@@ -39,8 +39,9 @@ TEST_F(BuiltInSoundsTest, EverySoundDecodesToItsLength)
         ASSERT_NE(chunk, nullptr) << number << ": " << Mix_GetError();
         const double seconds = double(chunk->alen) / (OutputRate * 2 * 2);
         EXPECT_GT(seconds, 0.05) << number;
-        if (number == 105)
+        if (number == 105) {
             EXPECT_NEAR(seconds, 10.11, 0.02);
+        }
         Mix_FreeChunk(chunk);
     }
 }

@@ -305,10 +305,9 @@ QImage XorgDummy::capture(WindowId window) const
     if (!XGetWindowAttributes(m_connection, window, &attributes) || errors.any() ||
         attributes.map_state != IsViewable)
         return {};
-    const std::unique_ptr<XImage, XImageDeleter> shown(XGetImage(m_connection, window, 0, 0,
-                                                                 static_cast<unsigned>(attributes.width),
-                                                                 static_cast<unsigned>(attributes.height),
-                                                                 AllPlanes, ZPixmap));
+    const std::unique_ptr<XImage, XImageDeleter> shown(
+        XGetImage(m_connection, window, 0, 0, static_cast<unsigned>(attributes.width),
+                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap));
     if (!shown || errors.any())
         return {};
     QImage image(attributes.width, attributes.height, QImage::Format_RGB32);

@@ -1,0 +1,45 @@
+#include "game_process.h"
+
+#include "support/xorg_dummy.h"
+
+#include <QProcessEnvironment>
+
+namespace {
+
+constexpr std::chrono::milliseconds killDeadline{5000};
+
+} // namespace
+
+GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server.displayName());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    // The test server needs no cookie, and the game must not join the desktop's session manager.
+    environment.remove(QStringLiteral("XAUTHORITY"));
+    environment.remove(QStringLiteral("SESSION_MANAGER"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start(QStringLiteral(VANTRY_GAME_PROGRAM), {});
+    m_started = m_process.waitForStarted();
+}
+
+GameProcess::~GameProcess()
+{
+    if (running()) {
+        m_process.kill();
+        m_process.waitForFinished(static_cast<int>(killDeadline.count()));
+    }
+}
+
+bool GameProcess::endsCleanlyWithin(std::chrono::milliseconds deadline)
+{
+    if (!m_started)
+        return false;
+    if (running() && !m_process.waitForFinished(static_cast<int>(deadline.count())))
+        return false;
+    return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}

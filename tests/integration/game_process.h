@@ -1,0 +1,36 @@
+#pragma once
+
+// The real game program, run as a client of a test X server: on Qt's xcb
+// platform, with a home and settings folder of its own and silent sound.
+
+#include <QProcess>
+#include <QString>
+
+#include <chrono>
+
+namespace testing_support {
+class XorgDummy;
+}
+
+class GameProcess {
+public:
+    /// Starts the game on the server's display with `home` as its home and `home`/.config as its settings
+    /// root.
+    GameProcess(const testing_support::XorgDummy& server, const QString& home);
+    /// Kills the game if it is still running.
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    /// False when the program could not be started at all.
+    bool started() const { return m_started; }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+    /// Sends SIGTERM, as a logout or `kill` does.
+    void terminate() { m_process.terminate(); }
+    /// Waits for the game to end, up to the deadline; true when it ended by itself with exit code 0.
+    bool endsCleanlyWithin(std::chrono::milliseconds deadline);
+
+private:
+    QProcess m_process;
+    bool m_started = false;
+};

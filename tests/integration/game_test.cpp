@@ -1,0 +1,204 @@
+// The whole game, the real program with its real services, on a real X
+// server: the display mode it takes and gives back, the record it saves, the
+// large-fonts refusal, and a screenshot of the cabinet.
+
+#include "game_process.h"
+
+#include "support/xorg_dummy.h"
+
+#include "asset_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+#include <QSettings>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::TitleMatch;
+using testing_support::WindowId;
+using testing_support::XorgDummy;
+
+constexpr auto deadline = 5s;
+const QSize startMode(1024, 768);
+const QSize gameMode(800, 600);
+const QString mainTitle = QStringLiteral("Current Player       ");
+const QString largeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");
+const QSize clientArea(639, 442);
+
+/// Polls the condition until it holds or the deadline passes; true when it held.
+template <class Condition> bool becomes(Condition condition, std::chrono::milliseconds within = deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+/// The row of a capture of the main window where its client area starts: where the top strip of the
+/// cabinet picture right of the displays shows unchanged. -1 when it shows nowhere (not drawn, scaled or
+/// moved sideways).
+int clientAreaTop(const QImage& shown)
+{
+    static const QRect strip(560, 0, 79, 30);
+    static const QImage expected =
+        QImage(assets::cabinet()).copy(strip).convertToFormat(QImage::Format_RGB32);
+    for (int top = 0; top + strip.height() <= shown.height(); ++top) {
+        if (shown.copy(strip.translated(0, top)) == expected)
+            return top;
+    }
+    return -1;
+}
+
+int distinctColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
+}
+
+/// A fresh X server and home folder for each test; skips when this machine has no X server to start.
+class GameTest : public ::testing::Test {
+protected:
+    explicit GameTest(int dotsPerInch = 96) : m_dotsPerInch(dotsPerInch) {}
+
+    void SetUp() override
+    {
+        if (const std::optional<QString> missing = XorgDummy::missingPart())
+            GTEST_SKIP() << "No X server for the game tests: " << missing->toStdString();
+        server.emplace(m_dotsPerInch);
+        // Root (as on CI) can always start Xorg; a developer's account may lack the rights.
+        if (!server->running() && ::geteuid() != 0)
+            GTEST_SKIP() << "Xorg does not start without root rights here: "
+                         << server->startFailure().toStdString();
+        ASSERT_TRUE(server->running()) << server->startFailure().toStdString();
+        ASSERT_EQ(server->currentMode(), startMode);
+        ASSERT_TRUE(home.isValid());
+    }
+
+    void startGame()
+    {
+        game.emplace(*server, home.path());
+        ASSERT_TRUE(game->started()) << "cannot run " << VANTRY_GAME_PROGRAM;
+    }
+
+    QString settingsFile() const { return home.filePath(QStringLiteral(".config/vesk/vantry.ini")); }
+
+    std::optional<WindowId> mainWindow() const
+    {
+        return server->topLevelWindow(mainTitle, TitleMatch::Start);
+    }
+
+    QTemporaryDir home;
+    std::optional<XorgDummy> server;
+    // Declared last, so the game ends before its server does.
+    std::optional<GameProcess> game;
+
+private:
+    int m_dotsPerInch;
+};
+
+// Start-up takes the display to 800 x 600 and loads slot 1's record; SIGTERM closes the game the way its
+// close box does: all eight record values saved, the display given back its 1024 x 768.
+TEST_F(GameTest, RunsIn800x600AndSavesAndRestoresTheDisplayOnSigterm)
+{
+    // A partial record with a reel speed of 0, which start-up raises to 1: what is saved shows both the
+    // load and the save went through the real settings file.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile()).path()));
+    QFile seeded(settingsFile());
+    ASSERT_TRUE(seeded.open(QIODevice::WriteOnly));
+    seeded.write("[player1]\nbank=1234\ncurrentplayer=Ann\nreelspeed=0\n");
+    seeded.close();
+
+    startGame();
+    ASSERT_TRUE(becomes([&] { return server->currentMode() == gameMode; }))
+        << "mode " << server->currentMode().width() << " x " << server->currentMode().height();
+    ASSERT_TRUE(
+        becomes([&] { return server->topLevelWindow(mainTitle + "Ann", TitleMatch::Whole).has_value(); }));
+
+    game->terminate();
+    ASSERT_TRUE(game->endsCleanlyWithin(deadline));
+    EXPECT_EQ(server->currentMode(), startMode);
+
+    QSettings saved(settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(saved.childGroups(), QStringList{"player1"});
+    saved.beginGroup(QStringLiteral("player1"));
+    QStringList keys = saved.childKeys();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"amountinvested", "bank", "currentplayer", "games", "reelspeed", "total",
+                                 "wager", "winroll"}));
+    EXPECT_EQ(saved.value("bank").toString(), "1234");
+    EXPECT_EQ(saved.value("currentplayer").toString(), "Ann");
+    EXPECT_EQ(saved.value("reelspeed").toString(), "1");
+}
+
+// The cabinet on the screen: the window's client area below the menu bar is 639 x 442 pixels with the
+// cabinet picture unscaled at its top left, and the whole of it painted. The capture is kept as
+// screenshots/vantry-cabinet.png in the build folder.
+TEST_F(GameTest, ShowsTheCabinetIn639x442Pixels)
+{
+    startGame();
+    std::optional<WindowId> window;
+    ASSERT_TRUE(becomes([&] { return (window = mainWindow()).has_value(); }));
+    ASSERT_TRUE(becomes([&] { return clientAreaTop(server->capture(*window)) >= 0; }))
+        << "no cabinet painted";
+    // The start-up's last displays and the focus frame follow the first paint.
+    QThread::msleep(300);
+
+    const QImage shown = server->capture(*window);
+    ASSERT_EQ(shown.width(), clientArea.width());
+    const int top = clientAreaTop(shown);
+    ASSERT_GE(top, 1) << "no menu bar above the cabinet";
+    const QImage client = shown.copy(0, top, shown.width(), shown.height() - top);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(QStringLiteral(VANTRY_CABINET_SCREENSHOT)).path()));
+    EXPECT_TRUE(client.save(QStringLiteral(VANTRY_CABINET_SCREENSHOT)));
+
+    EXPECT_EQ(client.size(), clientArea);
+    // The cabinet picture and the reels give tens of thousands; a blank window a handful.
+    EXPECT_GT(distinctColours(client), 10000);
+}
+
+class LargeFontsGameTest : public GameTest {
+protected:
+    LargeFontsGameTest() : GameTest(120) {}
+};
+
+// At 120 dots per inch the game only shows the large-fonts box, and once it is answered ends by itself
+// with the display untouched and nothing saved.
+TEST_F(LargeFontsGameTest, ShowsTheLargeFontsBoxThenEndsWithoutChanges)
+{
+    startGame();
+    std::optional<WindowId> box;
+    ASSERT_TRUE(becomes(
+        [&] { return (box = server->topLevelWindow(largeFontsTitle, TitleMatch::Whole)).has_value(); }));
+    EXPECT_TRUE(game->running()) << "ended before the box was answered";
+    EXPECT_EQ(server->currentMode(), startMode);
+    EXPECT_FALSE(mainWindow().has_value());
+
+    server->sendKey(*box, "Return");
+    ASSERT_TRUE(game->endsCleanlyWithin(deadline));
+    EXPECT_EQ(server->currentMode(), startMode);
+    EXPECT_FALSE(QFileInfo::exists(settingsFile()));
+}
+
+} // namespace
