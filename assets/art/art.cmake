@@ -3,6 +3,7 @@
 set(VANTRY_ART_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(VANTRY_PICTURES_DIR ${VANTRY_GENERATED_ASSETS}/pictures)
 
+if(NOT VANTRY_PREGENERATED_ASSETS)
 add_executable(render_art
   ${VANTRY_ART_DIR}/render_art/main.cpp
   ${VANTRY_ART_DIR}/render_art/svg_sources.cpp
@@ -29,6 +30,7 @@ add_executable(render_art
 target_include_directories(render_art PRIVATE ${VANTRY_ART_DIR}/render_art ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(render_art PRIVATE vantry_engine Qt6::Gui Qt6::Svg)
 vantry_warnings(render_art)
+endif()
 
 # Every picture file, by the names under which assets/asset_paths.cpp embeds them.
 function(vantry_numbered_pictures out stem first last width suffix)
@@ -69,6 +71,7 @@ foreach(suit hearts clubs diamonds spades)
 endforeach()
 list(TRANSFORM art_names PREPEND ${VANTRY_PICTURES_DIR}/ OUTPUT_VARIABLE VANTRY_ART_FILES)
 
+if(NOT VANTRY_PREGENERATED_ASSETS)
 file(GLOB art_sources CONFIGURE_DEPENDS ${VANTRY_ART_DIR}/svg/*.svg)
 add_custom_command(
   OUTPUT ${VANTRY_ART_FILES}
@@ -84,3 +87,4 @@ add_custom_target(vantry_art_sheet
           ${CMAKE_BINARY_DIR}/art_contact_sheet.png
   DEPENDS render_art ${art_sources}
   VERBATIM)
+endif()

@@ -4,24 +4,30 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 find_program(SOX_EXECUTABLE sox REQUIRED)
 
+if(NOT VANTRY_PREGENERATED_ASSETS)
 file(GLOB MAKE_SOUNDS_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/generator/*.cpp)
 add_executable(make_sounds ${MAKE_SOUNDS_SOURCES})
 target_compile_features(make_sounds PRIVATE cxx_std_20)
 target_link_libraries(make_sounds PRIVATE PkgConfig::SNDFILE)
 vantry_warnings(make_sounds)
+endif()
 
 set(VANTRY_SOUND_FILES "")
-file(MAKE_DIRECTORY ${VANTRY_GENERATED_ASSETS}/WAVE)
+if(NOT VANTRY_PREGENERATED_ASSETS)
+  file(MAKE_DIRECTORY ${VANTRY_GENERATED_ASSETS}/WAVE)
+endif()
 
 # Adds the rule that makes "RESOURCE_ID_<number>" from scores/<score>.score.
 function(vantry_synthesised_sound number score)
   set(output ${VANTRY_GENERATED_ASSETS}/WAVE/RESOURCE_ID_${number})
   set(score_file ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/scores/${score}.score)
+  if(NOT VANTRY_PREGENERATED_ASSETS)
   add_custom_command(OUTPUT ${output}
     COMMAND make_sounds ${SOX_EXECUTABLE} ${score_file} ${number} ${output}
     DEPENDS make_sounds ${score_file}
     COMMENT "Synthesising sound ${number} from ${score}.score"
     VERBATIM)
+  endif()
   set(VANTRY_SOUND_FILES ${VANTRY_SOUND_FILES} ${output} PARENT_SCOPE)
 endfunction()
 
@@ -29,11 +35,13 @@ endfunction()
 function(vantry_copied_sound number original)
   set(output ${VANTRY_GENERATED_ASSETS}/WAVE/RESOURCE_ID_${number})
   set(source ${VANTRY_GENERATED_ASSETS}/WAVE/RESOURCE_ID_${original})
+  if(NOT VANTRY_PREGENERATED_ASSETS)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}
     DEPENDS ${source}
     COMMENT "Copying sound ${original} to ${number}"
     VERBATIM)
+  endif()
   set(VANTRY_SOUND_FILES ${VANTRY_SOUND_FILES} ${output} PARENT_SCOPE)
 endfunction()
 
@@ -62,4 +70,6 @@ vantry_synthesised_sound(124 click)
 vantry_synthesised_sound(125 no_money)
 vantry_synthesised_sound(126 free_spins_trigger)
 
-add_custom_target(vantry_sounds DEPENDS ${VANTRY_SOUND_FILES})
+if(NOT VANTRY_PREGENERATED_ASSETS)
+  add_custom_target(vantry_sounds DEPENDS ${VANTRY_SOUND_FILES})
+endif()
