@@ -174,3 +174,28 @@ TEST_F(CabinetLayoutTest, SegmentsShowOnlyBetweenTheReelWindows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CabinetLayoutTest, OverlayLeavesTheBadgesWhiteTransparent)
+{
+    // A multiplier badge drawn over a wild frame shows the frame through the badge's white.
+    const QImage wild = window->ImageList2.picture(1).toImage();
+    const QImage badge = window->ImageList2.picture(9).toImage();
+    const QImage both = window->ImageList2.overlay(1, 9).toImage();
+    ASSERT_EQ(both.size(), wild.size());
+    int badgePixels = 0;
+    for (int y = 0; y < both.height(); ++y) {
+        for (int x = 0; x < both.width(); ++x) {
+            const bool white = badge.pixelColor(x, y) == QColor(Qt::white);
+            badgePixels += white ? 0 : 1;
+            EXPECT_EQ(both.pixelColor(x, y), white ? wild.pixelColor(x, y) : badge.pixelColor(x, y))
+                << x << "," << y;
+            if (HasFailure())
+                return;
+        }
+    }
+    EXPECT_GT(badgePixels, 100);
+}
+
+} // namespace
