@@ -19,8 +19,9 @@
 #include "support/xorg_dummy.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QWindow>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int spinsPerSpeed = 5;
 constexpr std::array<int, 5> noWinStops{2, 10, 2, 1, 1};
+/// Enough for any stake, so that every press spins.
+constexpr std::int32_t ampleCredit = 1000000;
 constexpr int settleMs = 300;
 constexpr int exposeDeadlineMs = 5000;
 
@@ -102,6 +105,7 @@ StopTiming timingOf(const TimedEventPump& pump)
     return timing;
 }
 
+/// The middle value; the upper middle one of an even count.
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -114,22 +118,9 @@ double median(std::vector<double> values)
 /// Runs the event loop for a while, so that the window is idle before the next stop.
 void settle(int milliseconds)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-bool waitUntilExposed(const QWidget& window)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
-        if (waited.elapsed() > exposeDeadlineMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
@@ -161,7 +152,7 @@ int main(int argc, char** argv)
     ModuleValues module;
     vantry window({random, events, messages, settings, sound, display, programEnd}, module);
     window.Show();
-    if (!waitUntilExposed(window)) {
+    if (!QTest::qWaitForWindowExposed(&window, exposeDeadlineMs)) {
         std::fprintf(stderr, "the window was never shown\n");
         return 1;
     }
@@ -172,7 +163,7 @@ int main(int argc, char** argv)
         module.reelspeed = reelSpeed;
         std::vector<double> ratios;
         for (int spin = 0; spin < spinsPerSpeed; ++spin) {
-            module.bank = 1000000;
+            module.bank = ampleCredit;
             random.pushStops(noWinStops[0], noWinStops[1], noWinStops[2], noWinStops[3], noWinStops[4]);
             events.clear();
             window.play(1)->press();

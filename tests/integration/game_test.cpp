@@ -23,8 +23,15 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 
 #include <unistd.h>
+
+/// Sizes in failure messages as "800 x 600".
+void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << " x " << size.height();
+}
 
 namespace {
 
@@ -33,7 +40,8 @@ using testing_support::TitleMatch;
 using testing_support::WindowId;
 using testing_support::XorgDummy;
 
-constexpr auto deadline = 5s;
+// Generous for a sanitizer build on a busy machine; the tests take a second or two when all is well.
+constexpr auto deadline = 10s;
 const QSize startMode(1024, 768);
 const QSize gameMode(800, 600);
 const QString mainTitle = QStringLiteral("Current Player       ");
@@ -132,7 +140,7 @@ TEST_F(GameTest, RunsIn800x600AndSavesAndRestoresTheDisplayOnSigterm)
 
     startGame();
     ASSERT_TRUE(becomes([&] { return server->currentMode() == gameMode; }))
-        << "mode " << server->currentMode().width() << " x " << server->currentMode().height();
+        << "still in " << ::testing::PrintToString(server->currentMode());
     ASSERT_TRUE(
         becomes([&] { return server->topLevelWindow(mainTitle + "Ann", TitleMatch::Whole).has_value(); }));
 
@@ -153,8 +161,7 @@ TEST_F(GameTest, RunsIn800x600AndSavesAndRestoresTheDisplayOnSigterm)
 }
 
 // The cabinet on the screen: the window's client area below the menu bar is 639 x 442 pixels with the
-// cabinet picture unscaled at its top left, and the whole of it painted. The capture is kept as
-// screenshots/vantry-cabinet.png in the build folder.
+// cabinet picture unscaled at its top left, and the whole of it painted.
 TEST_F(GameTest, ShowsTheCabinetIn639x442Pixels)
 {
     startGame();
@@ -169,6 +176,7 @@ TEST_F(GameTest, ShowsTheCabinetIn639x442Pixels)
     ASSERT_EQ(shown.width(), clientArea.width());
     const int top = clientAreaTop(shown);
     ASSERT_GE(top, 1) << "no menu bar above the cabinet";
+    // Kept in the build folder for a person to look at, also when the checks below fail.
     const QImage client = shown.copy(0, top, shown.width(), shown.height() - top);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(QStringLiteral(VANTRY_CABINET_SCREENSHOT)).path()));
     EXPECT_TRUE(client.save(QStringLiteral(VANTRY_CABINET_SCREENSHOT)));
