@@ -9,6 +9,7 @@
 #include "shell/module_values.h"
 #include "shell/vantry.h"
 
+#include "engine/reel_stop_animation.h"
 #include "platform/picture_button.h"
 #include "platform/qt_event_pump.h"
 #include "platform/qt_message_boxes.h"
@@ -63,6 +64,7 @@ public:
         pumpEnds.push_back(Clock::now());
     }
     void letQueuedInputRun() override { m_pump.letQueuedInputRun(); }
+    std::int64_t elapsedMicroseconds() override { return m_pump.elapsedMicroseconds(); }
 
     void clear()
     {
@@ -84,8 +86,22 @@ struct StopTiming {
     std::vector<double> frameWorkMs;
 };
 
-/// The stop runs from the return of the last pump before its first pause to the end of its last pause.
-StopTiming timingOf(const TimedEventPump& pump)
+/// The pauses the stop's frames are timed by, as the game's rules set them.
+double plannedPausesMs(const vantry& window, std::int16_t reelSpeed)
+{
+    double planned = 0.0;
+    const std::array<std::int32_t, 6> targets{0, window.Reel1Target, window.Reel2Target, window.Reel3Target,
+                                              window.Reel4Target, window.Reel5Target};
+    for (const engine::ReelStopStep& step : engine::reelStopAnimation(targets, reelSpeed))
+        if (step.kind == engine::ReelStopStep::Kind::Frame)
+            planned += step.frame.pauseMs;
+    return planned;
+}
+
+/// The stop runs from the return of the last pump before its first pause to
+/// the end of its last pause; its ratio is that wall time over the planned
+/// pauses (the frames take their painting out of the pauses they sleep).
+StopTiming timingOf(const TimedEventPump& pump, double plannedMs)
 {
     StopTiming timing;
     if (pump.pauses.empty())
@@ -96,10 +112,7 @@ StopTiming timingOf(const TimedEventPump& pump)
         if (pumped <= firstPause)
             start = pumped;
     }
-    double pausedMs = 0.0;
-    for (const TimedEventPump::Pause& pause : pump.pauses)
-        pausedMs += pause.milliseconds;
-    timing.ratio = Milliseconds(pump.pauses.back().end - start).count() / pausedMs;
+    timing.ratio = Milliseconds(pump.pauses.back().end - start).count() / plannedMs;
     for (std::size_t i = 1; i < pump.pauses.size(); ++i)
         timing.frameWorkMs.push_back(Milliseconds(pump.pauses[i].start - pump.pauses[i - 1].end).count());
     return timing;
@@ -167,7 +180,7 @@ int main(int argc, char** argv)
             random.pushStops(noWinStops[0], noWinStops[1], noWinStops[2], noWinStops[3], noWinStops[4]);
             events.clear();
             window.play(1)->press();
-            const StopTiming timing = timingOf(events);
+            const StopTiming timing = timingOf(events, plannedPausesMs(window, reelSpeed));
             if (timing.frameWorkMs.empty()) {
                 std::fprintf(stderr, "the spin at reel speed %d showed no stop\n", reelSpeed);
                 return 1;

@@ -2,15 +2,23 @@
 
 #include "platform/services.h"
 
+#include <QElapsedTimer>
+
 namespace platform {
 
 /// Sleeps block the user-interface thread; the pump runs paints and timer
 /// ticks but leaves user input queued until the running handler returns.
 class QtEventPump final : public EventPump {
 public:
+    QtEventPump() { m_clock.start(); }
+
     void sleep(int milliseconds) override;
+    std::int64_t elapsedMicroseconds() override { return m_clock.nsecsElapsed() / 1000; }
     void letQueuedEventsRun() override;
     void letQueuedInputRun() override;
+
+private:
+    QElapsedTimer m_clock;
 };
 
 } // namespace platform

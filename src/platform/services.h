@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+
 namespace platform {
 
 /// The random source: every draw reseeds from the clock first (mixing the
@@ -20,6 +22,9 @@ class EventPump {
 public:
     virtual ~EventPump() = default;
     virtual void sleep(int milliseconds) = 0;
+    /// A steady clock, in microseconds from an arbitrary start, by which an
+    /// animation keeps its frames to the pace its pauses set.
+    virtual std::int64_t elapsedMicroseconds() = 0;
     virtual void letQueuedEventsRun() = 0;
     /// Runs the queued events and the user input waiting with them. The spin
     /// driver calls it once while its controls are still locked, so that

@@ -34,6 +34,7 @@ void ScriptedRandom::pushStops(int s1, int s2, int s3, int s4, int s5)
 void InstantEvents::sleep(int milliseconds)
 {
     sleeps.push_back(milliseconds);
+    m_slept += milliseconds;
     if (onSleep)
         onSleep(milliseconds);
 }

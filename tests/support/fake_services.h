@@ -40,12 +40,17 @@ private:
 class InstantEvents : public platform::EventPump {
 public:
     void sleep(int milliseconds) override;
+    /// Time passes only by the sleeps, so paced frames ask for exactly their pauses.
+    std::int64_t elapsedMicroseconds() override { return m_slept * 1000; }
     void letQueuedEventsRun() override;
     void letQueuedInputRun() override;
     std::vector<int> sleeps;
     int pumps = 0;
     /// Called on every sleep, to observe the window between frames.
     std::function<void(int)> onSleep;
+
+private:
+    std::int64_t m_slept = 0;
 };
 
 struct ShownMessage {
