@@ -4,7 +4,7 @@
 
 #include "game_process.h"
 
-#include "support/xorg_dummy.h"
+#include "xorg_server_test.h"
 
 #include "asset_paths.h"
 
@@ -42,7 +42,6 @@ using testing_support::XorgDummy;
 
 // Generous for a sanitizer build on a busy machine; the tests take a second or two when all is well.
 constexpr auto deadline = 10s;
-const QSize startMode(1024, 768);
 const QSize gameMode(800, 600);
 const QString mainTitle = QStringLiteral("Current Player       ");
 const QString largeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");
@@ -85,22 +84,16 @@ int distinctColours(const QImage& image)
     return static_cast<int>(colours.size());
 }
 
-/// A fresh X server and home folder for each test; skips when this machine has no X server to start.
-class GameTest : public ::testing::Test {
+/// A fresh X server and home folder for each test.
+class GameTest : public XorgServerTest {
 protected:
-    explicit GameTest(int dotsPerInch = 96) : m_dotsPerInch(dotsPerInch) {}
+    using XorgServerTest::XorgServerTest;
 
     void SetUp() override
     {
-        if (const std::optional<QString> missing = XorgDummy::missingPart())
-            GTEST_SKIP() << "No X server for the game tests: " << missing->toStdString();
-        server.emplace(m_dotsPerInch);
-        // Root (as on CI) can always start Xorg; a developer's account may lack the rights.
-        if (!server->running() && ::geteuid() != 0)
-            GTEST_SKIP() << "Xorg does not start without root rights here: "
-                         << server->startFailure().toStdString();
-        ASSERT_TRUE(server->running()) << server->startFailure().toStdString();
-        ASSERT_EQ(server->currentMode(), startMode);
+        XorgServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(home.isValid());
     }
 
@@ -118,12 +111,8 @@ protected:
     }
 
     QTemporaryDir home;
-    std::optional<XorgDummy> server;
-    // Declared last, so the game ends before its server does.
+    // Declared after the server (in the base), so the game ends before its server does.
     std::optional<GameProcess> game;
-
-private:
-    int m_dotsPerInch;
 };
 
 // Start-up takes the display to 800 x 600 and loads slot 1's record; SIGTERM closes the game the way its

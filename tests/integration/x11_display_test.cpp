@@ -1,4 +1,4 @@
-#include "support/xorg_dummy.h"
+#include "xorg_server_test.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,7 +18,6 @@ namespace {
 using testing_support::XorgDummy;
 
 constexpr int answerDeadlineMs = 10000;
-const QSize startMode(1024, 768);
 
 /// The display service running as a client of the test's X server, in a process of its own (the test's
 /// own Qt runs offscreen), answering requests one line at a time.
@@ -57,28 +56,10 @@ private:
     QProcess m_process;
 };
 
-/// Starts an X server on the dummy driver for each test; skips when this machine has none.
-class X11DisplayTest : public ::testing::Test {
+/// Each test drives the display service through its own X server.
+class X11DisplayTest : public XorgServerTest {
 protected:
-    explicit X11DisplayTest(int dotsPerInch = 96) : m_dotsPerInch(dotsPerInch) {}
-
-    void SetUp() override
-    {
-        if (const std::optional<QString> missing = XorgDummy::missingPart())
-            GTEST_SKIP() << "No X server for the display tests: " << missing->toStdString();
-        server.emplace(m_dotsPerInch);
-        // Root (as on CI) can always start Xorg; a developer's account may lack the rights.
-        if (!server->running() && ::geteuid() != 0)
-            GTEST_SKIP() << "Xorg does not start without root rights here: "
-                         << server->startFailure().toStdString();
-        ASSERT_TRUE(server->running()) << server->startFailure().toStdString();
-        ASSERT_EQ(server->currentMode(), startMode);
-    }
-
-    std::optional<XorgDummy> server;
-
-private:
-    int m_dotsPerInch;
+    using XorgServerTest::XorgServerTest;
 };
 
 struct ModeStep {
