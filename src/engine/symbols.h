@@ -16,7 +16,6 @@ inline constexpr int StripCellCount = 24;   ///< symbol cells per reel strip
 inline constexpr int StopCount = 22;        ///< stops 1..22
 inline constexpr int PictureCellCount = 29; ///< cells of a strip picture (100 px each)
 inline constexpr int CellTwips = 1500;      ///< height of one cell on screen
-inline constexpr int TwipsPerPixel = 15;
 
 enum Row : int { Top = 0, Middle = 1, Bottom = 2 };
 

@@ -21,7 +21,6 @@ public:
     const QPixmap& picture(int index) const;
     /// Image `index` with image `over` drawn on it, `over`'s mask-coloured pixels left out.
     QPixmap overlay(int index, int over) const;
-    QColor maskColour() const { return m_mask; }
 
 private:
     std::vector<QPixmap> m_images;

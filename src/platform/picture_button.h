@@ -15,7 +15,6 @@ public:
     explicit PictureButton(QWidget* parent);
 
     void setFace(const QPixmap& face);
-    const QPixmap& face() const { return m_face; }
     /// "Value = True": a click raised in code.
     void press() { click(); }
 

@@ -146,7 +146,6 @@ private:
     // Sound bank
     void LoadSoundBank();
     void PlaySound(const QByteArray& sound);
-    void PlayLoopingSound(const QByteArray& sound);
     const QByteArray& WinSound(int index) const;
     const QByteArray& LandedSound(int reel) const;
 
