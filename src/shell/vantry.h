@@ -57,6 +57,10 @@ public:
     void Timer1_Timer();
     void Timerwincounter_Timer();
 
+    // --- Free-spin series (public handlers and procedures)
+
+    // --- Gamble (public handlers)
+
     // --- Player record
     void SavePlayerRecord();
     void LoadPlayerRecord();
@@ -171,6 +175,10 @@ private:
     void ReelStopAnimation();
     void HandOver();
     void SetSpinControlsEnabled(bool enabled);
+
+    // Free-spin series (private)
+
+    // Gamble (private)
 
     /// Runs a menu command now, or, when it was chosen while a spin runs,
     /// once the spin has ended.
