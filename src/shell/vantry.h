@@ -61,6 +61,8 @@ public:
 
     // --- Gamble (public handlers)
 
+    // --- Menus of the secondary windows
+
     // --- Player record
     void SavePlayerRecord();
     void LoadPlayerRecord();
