@@ -7,6 +7,7 @@
 #include "platform/clock_mixed_random.h"
 #include "platform/ini_settings_store.h"
 #include "platform/qt_event_pump.h"
+#include "platform/qt_link_opener.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_program_end.h"
 #include "platform/sdl_sound_player.h"
@@ -29,9 +30,10 @@ int main(int argc, char** argv)
     platform::SdlSoundPlayer sound;
     platform::X11Display display;
     platform::QtProgramEnd programEnd;
+    platform::QtLinkOpener link;
 
     ModuleValues module;
-    vantry window({random, events, messages, settings, sound, display, programEnd}, module);
+    vantry window({random, events, messages, settings, sound, display, programEnd, link}, module);
 
     // A logout, or a kill with SIGTERM, SIGHUP or SIGINT, closes the window
     // the way its close box does: the record is saved and the display restored.

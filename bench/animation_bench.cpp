@@ -162,8 +162,9 @@ int main(int argc, char** argv)
     platform::SdlSoundPlayer sound;
     platform::X11Display display;
     platform::QtProgramEnd programEnd;
+    testing_support::RecordingLinkOpener link;
     ModuleValues module;
-    vantry window({random, events, messages, settings, sound, display, programEnd}, module);
+    vantry window({random, events, messages, settings, sound, display, programEnd, link}, module);
     window.Show();
     if (!QTest::qWaitForWindowExposed(&window, exposeDeadlineMs)) {
         std::fprintf(stderr, "the window was never shown\n");

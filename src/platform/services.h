@@ -78,6 +78,14 @@ public:
     virtual void end() = 0;
 };
 
+/// Opens a web address in the user's browser. Returns false when the
+/// desktop could not open it at all.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual bool open(const QString& address) = 0;
+};
+
 /// Everything the game needs of the platform, handed to the windows.
 struct Services {
     RandomSource& random;
@@ -87,6 +95,7 @@ struct Services {
     SoundPlayer& sound;
     Display& display;
     ProgramEnd& programEnd;
+    LinkOpener& link;
 };
 
 } // namespace platform

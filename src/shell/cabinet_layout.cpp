@@ -253,8 +253,10 @@ void vantry::buildButtons()
 
     doublebutton = button({8100, 5400, 1400, 1200, assets::doubleUpFace()}, QStringLiteral("doublebutton"));
     doublebutton->setEnabled(false);
+    connect(doublebutton, &QAbstractButton::clicked, this, [this] { doublebutton_Click(); });
     takewin = button({5520, 5640, 2115, 600, assets::takeWinFace()}, QStringLiteral("takewin"));
     takewin->hide();
+    connect(takewin, &QAbstractButton::clicked, this, [this] { takewin_Click(); });
 }
 
 void vantry::buildPanels()
@@ -321,14 +323,24 @@ void vantry::buildGamblePanel()
         return b;
     };
     constexpr std::array<std::array<int, 2>, 4> suitAt{{{240, 1080}, {2680, 1080}, {240, 2640}, {2680, 2640}}};
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 4; ++i) {
         suitbet.set(i, button(suitAt[i - 1][0], suitAt[i - 1][1], 810, 810, QString()));
+        suitbet(i)->setObjectName(QStringLiteral("suitbet(%1)").arg(i));
+        connect(suitbet(i), &QAbstractButton::clicked, this, [this, i] { suitbet_Click(std::int16_t(i)); });
+    }
     betred = button(60, 3480, 1020, 450, assets::redFace());
+    betred->setObjectName(QStringLiteral("betred"));
+    connect(betred, &QAbstractButton::clicked, this, [this] { betred_Click(); });
     cancelbet = button(1100, 3480, 1560, 450, assets::gambleTakeWinFace());
+    cancelbet->setObjectName(QStringLiteral("cancelbet"));
+    connect(cancelbet, &QAbstractButton::clicked, this, [this] { cancelbet_Click(); });
     betblack = button(2680, 3480, 1020, 450, assets::blackFace());
+    betblack->setObjectName(QStringLiteral("betblack"));
+    connect(betblack, &QAbstractButton::clicked, this, [this] { betblack_Click(); });
     constexpr std::array<int, 5> historyLeft{360, 960, 1560, 2160, 2760};
     for (int i = 1; i <= 5; ++i) {
         auto* b = button(historyLeft[i - 1], 3960, 495, 495, QString());
+        b->setObjectName(QStringLiteral("historypic(%1)").arg(i));
         b->setEnabled(false);
         b->hide();
         historypic.set(i, b);
@@ -342,11 +354,11 @@ void vantry::buildTimers()
         return new platform::IntervalTimer(this, intervalMs, std::move(tick));
     };
     Timer1 = timer(200, [this] { Timer1_Timer(); });
-    Timer2 = timer(200, nullptr);
-    Timer4 = timer(100, nullptr);
-    timerwild = timer(200, nullptr);
+    Timer2 = timer(200, [this] { Timer2_Timer(); });
+    Timer4 = timer(100, [this] { Timer4_Timer(); });
+    timerwild = timer(200, [this] { timerwild_Timer(); });
     Timerwincounter = timer(100, [this] { Timerwincounter_Timer(); });
-    Timerrespin = timer(4000, nullptr);
+    Timerrespin = timer(4000, [this] { Timerrespin_Timer(); });
 }
 
 void vantry::buildMenu()
@@ -358,8 +370,8 @@ void vantry::buildMenu()
             QObject::connect(action, &QAction::triggered, window, [window, handler] { window->RunMenuCommand(handler); });
         return action;
     };
-    mnuabout = item(QStringLiteral("&about"), nullptr, this);
-    mnuptble = item(QStringLiteral("&Paytable"), nullptr, this);
+    mnuabout = item(QStringLiteral("&about"), &vantry::mnuabout_Click, this);
+    mnuptble = item(QStringLiteral("&Paytable"), &vantry::mnuptble_Click, this);
     mnuplayer = item(QStringLiteral("Options"), nullptr, this);
     mnuquickcredit = item(QStringLiteral("Quick Credit"), &vantry::mnuquickcredit_Click, this);
     mnuexit = item(QStringLiteral("&exit"), &vantry::mnuexit_Click, this);

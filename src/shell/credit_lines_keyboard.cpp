@@ -2,6 +2,7 @@
 
 #include "vantry.h"
 
+#include "engine/bet_buttons.h"
 #include "engine/checked_arithmetic.h"
 #include "platform/image_control.h"
 #include "platform/panel.h"
@@ -22,20 +23,6 @@ std::int16_t linesOfButton(int index)
 {
     constexpr std::int16_t lines[] = {0, 1, 5, 10, 15, 20};
     return index >= 1 && index <= 5 ? lines[index] : 0;
-}
-
-/// The bet button (1..6) of a bet per line; 0 for a bet no button has.
-int buttonOfBet(std::int16_t betPerLine)
-{
-    switch (betPerLine) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    case 5: return 4;
-    case 10: return 5;
-    case 20: return 6;
-    default: return 0;
-    }
 }
 
 } // namespace
@@ -99,7 +86,7 @@ void vantry::Form_KeyPress(std::int16_t& KeyAscii)
     if (KeyGuard > 1)
         return;
     if (KeyAscii == Space) {
-        if (const int button = buttonOfBet(BetPerLine)) {
+        if (const int button = engine::betButtonOfBet(BetPerLine)) {
             play(button)->press();
             KeyGuard = 0;
         }

@@ -1,5 +1,6 @@
-// After the reels stop: the presentation timers, the win sound, and for the
-// base game the credit of the win and the DOUBLE UP offer.
+// After the reels stop: the presentation timers, the win sound or the
+// free-spin award, then the series accounting, or for the base game the
+// credit of the win and the DOUBLE UP offer.
 
 #include "vantry.h"
 
@@ -14,8 +15,14 @@ void vantry::HandOver()
     if (ScatterCount > 1)
         Timer2->setEnabled(true);
 
-    // Three or more scatters award a free-spin series at this point; until
-    // the series can be played such a spin is settled as a base-game spin.
+    // Three or more scatters award free spins, with timers of their own and
+    // no win sound; the award always leaves spins to play, so the spin is
+    // accounted to the series.
+    if (ScatterCount >= 3) {
+        FreeSpinTrigger();
+        AccountSeriesSpin();
+        return;
+    }
     for (CurLine = 1; CurLine <= 20; ++CurLine) {
         if (WildLine(CurLine) > 0 && FreeSpinsPlayed == 0)
             Timer4->setEnabled(true);
@@ -36,7 +43,14 @@ void vantry::HandOver()
         m_services.events.letQueuedEventsRun();
     }
 
-    // The base-game ending; a spin of a free-spin series is accounted to the series instead.
+    // A spin of a free-spin series goes to the series, whose wins reach the
+    // credit only through TAKE WIN.
+    if (FreeSpinsPlayed < FreeSpinsAwarded) {
+        AccountSeriesSpin();
+        return;
+    }
+
+    // The base-game ending.
     engine::checkedAdd(mod.bank, SpinWin);
     if (SpinWin < 1)
         LABWIN->setCaption(QStringLiteral("No Win"));

@@ -50,6 +50,11 @@ void vantry::PlaySound(const QByteArray& sound)
     m_services.sound.play(sound, false);
 }
 
+void vantry::PlayLoopingSound(const QByteArray& sound)
+{
+    m_services.sound.play(sound, true);
+}
+
 const QByteArray& vantry::WinSound(int index) const
 {
     static constexpr std::array<QByteArray vantry::*, 14> winSounds{

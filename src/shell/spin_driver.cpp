@@ -3,6 +3,7 @@
 
 #include "vantry.h"
 
+#include "engine/bet_buttons.h"
 #include "engine/money_text.h"
 #include "platform/interval_timer.h"
 #include "platform/label.h"
@@ -10,17 +11,6 @@
 #include "platform/picture_button.h"
 
 #include <utility>
-
-namespace {
-
-/// Bet per line of bet button 1..6; 0 for any other index.
-std::int16_t betOfButton(int index)
-{
-    constexpr std::int16_t bets[] = {0, 1, 2, 3, 5, 10, 20};
-    return index >= 1 && index <= 6 ? bets[index] : 0;
-}
-
-} // namespace
 
 void vantry::SetSpinControlsEnabled(bool enabled)
 {
@@ -48,7 +38,7 @@ void vantry::play_Click(std::int16_t Index)
         FreeSpinWin = 0;
         WinShown = 0;
 
-        if (const std::int16_t bet = betOfButton(Index))
+        if (const std::int16_t bet = engine::betOfBetButton(Index))
             BetPerLine = bet;
 
         if (stake() > mod.bank) {

@@ -3,6 +3,7 @@
 
 #include "vantry.h"
 
+#include "engine/checked_arithmetic.h"
 #include "engine/payout_control.h"
 #include "engine/spin_evaluation.h"
 
@@ -12,8 +13,12 @@ void vantry::SpinResult()
     engine::ScatterPay(*this);
     engine::LinePays(*this);
     engine::StartCountUpStep(*this);
-    // Within a free-spin series the drawn multiplier applies here; the
-    // triggering spin and base-game spins are never multiplied.
+    // Every spin of a series after the triggering one may be multiplied;
+    // base-game spins and the triggering spin never are.
+    if (FreeSpinsPlayed > 0) {
+        freespinbusiness();
+        engine::checkedAssign(SpinWin, std::int64_t{SpinWin} * FreeSpinMultiplier);
+    }
     engine::CountSpinStatistics(*this, mod);
 
     if (!PayoutControl()) {

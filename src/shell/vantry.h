@@ -58,10 +58,23 @@ public:
     void Timerwincounter_Timer();
 
     // --- Free-spin series (public handlers and procedures)
+    void freespinbusiness();
+    void Timerrespin_Timer();
+    void takewin_Click();
+    void Timer2_Timer();
+    void Timer4_Timer();
+    void timerwild_Timer();
 
     // --- Gamble (public handlers)
+    void doublebutton_Click();
+    void cancelbet_Click();
+    void betred_Click();
+    void betblack_Click();
+    void suitbet_Click(std::int16_t Index);
 
     // --- Menus of the secondary windows
+    void mnuabout_Click();
+    void mnuptble_Click();
 
     // --- Player record
     void SavePlayerRecord();
@@ -152,6 +165,7 @@ private:
     // Sound bank
     void LoadSoundBank();
     void PlaySound(const QByteArray& sound);
+    void PlayLoopingSound(const QByteArray& sound);
     const QByteArray& WinSound(int index) const;
     const QByteArray& LandedSound(int reel) const;
 
@@ -179,8 +193,25 @@ private:
     void SetSpinControlsEnabled(bool enabled);
 
     // Free-spin series (private)
+    void FreeSpinTrigger();
+    void AccountSeriesSpin();
+    /// The bet button of `BetPerLine`, found into `PlayIndex`; none while no
+    /// bet has had a button.
+    platform::PictureButton* BetButtonOfBet();
+    /// Index of the bet button last found, kept from call to call: a bet that
+    /// no button has leaves it as it was.
+    std::int16_t PlayIndex = 0;
 
     // Gamble (private)
+    struct PlacedBet; // the bet a gamble button stakes on
+    void PlaceBet(const PlacedBet& placed);
+    void SlideBanner(platform::ImageControl* banner);
+    void ShowCard(int image);
+    void UpdateHistoryRow();
+    void ReturnToSpinControls();
+    void ShowAmountAtRisk();
+    /// Icon of the suit drawn last, kept from bet to bet.
+    std::int16_t SuitIconIndex = 0;
 
     /// Runs a menu command now, or, when it was chosen while a spin runs,
     /// once the spin has ended.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -54,6 +55,8 @@ void InstantEvents::letQueuedInputRun()
 int ScriptedMessageBoxes::show(const QString& prompt, const QString& title, int style)
 {
     shown.push_back({prompt, title, style});
+    if (onShow)
+        onShow(shown.back());
     if (answers.empty())
         return 1;
     const int answer = answers.front();
@@ -94,6 +97,16 @@ void MemorySettingsStore::set(const QString& section, const QString& key, const 
 void RecordingSoundPlayer::play(const QByteArray& wave, bool loop)
 {
     played.push_back({wave, loop});
+}
+
+bool RecordingLinkOpener::open(const QString& address)
+{
+    opened.push_back(address);
+    if (onOpen)
+        onOpen(address);
+    if (fail)
+        errno = failureCode;
+    return !fail;
 }
 
 } // namespace testing_support

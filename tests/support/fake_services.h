@@ -65,6 +65,8 @@ public:
     int show(const QString& prompt, const QString& title, int style) override;
     std::vector<ShownMessage> shown;
     std::deque<int> answers;
+    /// Called as each box shows, before it is answered.
+    std::function<void(const ShownMessage&)> onShow;
 };
 
 /// The settings store in memory; writes can be made to fail.
@@ -111,6 +113,18 @@ public:
     int ends = 0;
 };
 
+/// Records each address asked for; opens it unless told to fail, and then
+/// leaves `failureCode` as the platform's last error (errno).
+class RecordingLinkOpener : public platform::LinkOpener {
+public:
+    bool open(const QString& address) override;
+    std::vector<QString> opened;
+    bool fail = false;
+    int failureCode = 0;
+    /// Called on every opening, to observe the program while it waits for the desktop.
+    std::function<void(const QString&)> onOpen;
+};
+
 /// One set of doubles, handed to the windows as their services.
 struct FakeServices {
     ScriptedRandom random;
@@ -120,7 +134,11 @@ struct FakeServices {
     RecordingSoundPlayer sound;
     FakeDisplay display;
     RecordingProgramEnd programEnd;
-    platform::Services services() { return {random, events, messages, settings, sound, display, programEnd}; }
+    RecordingLinkOpener link;
+    platform::Services services()
+    {
+        return {random, events, messages, settings, sound, display, programEnd, link};
+    }
 };
 
 } // namespace testing_support

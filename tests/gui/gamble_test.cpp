@@ -1,0 +1,519 @@
+// DOUBLE UP on the cabinet: the panel opens on the win, bets draw cards,
+// the history row records them, and TAKE WIN or a loss closes the panel.
+
+#include "cabinet_fixture.h"
+#include "spin_stops.h"
+
+#include "platform/image_control.h"
+#include "platform/interval_timer.h"
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "platform/picture_button.h"
+
+#include <QEvent>
+#include <QObject>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::ScriptedRandom;
+
+/// Records the Top (twips) of an image each time it moves on screen.
+class MoveRecorder : public QObject {
+public:
+    explicit MoveRecorder(platform::ImageControl* image) : m_image(image) { image->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move && (tops.empty() || tops.back() != m_image->topTwips()))
+            tops.push_back(m_image->topTwips());
+        return false;
+    }
+    /// Whether the image went down from Top 10 to Top 4740 and stayed there
+    /// (showing it first may report where it stood before).
+    bool slidFromTopToBottom() const
+    {
+        const auto start = std::find(tops.begin(), tops.end(), 10);
+        return start != tops.end() && std::is_sorted(start, tops.end()) && tops.back() == 4740;
+    }
+    std::vector<int> tops;
+
+private:
+    platform::ImageControl* m_image;
+};
+
+/// A parameterised case's name: its description with blanks as underscores.
+template <typename Case> std::string caseName(const ::testing::TestParamInfo<Case>& tested)
+{
+    std::string name = tested.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+class GambleTest : public CabinetFixture {
+protected:
+    void SetUp() override
+    {
+        CabinetFixture::SetUp();
+        startGame();
+        mod.bank = 10000;
+        mod.total = 1000;
+        fakes.sound.played.clear();
+    }
+
+    /// DOUBLE UP offered on a win, as the end of a spin or a series leaves it.
+    void offer(std::int32_t spinWin, std::int32_t takenWin = 0)
+    {
+        window->SpinWin = spinWin;
+        window->TakenWin = takenWin;
+        window->doublebutton->setEnabled(true);
+    }
+
+    void openGamble(std::int32_t spinWin, std::int32_t takenWin = 0)
+    {
+        offer(spinWin, takenWin);
+        click(window->doublebutton);
+        fakes.sound.played.clear();
+    }
+
+    /// Clicks a bet button with the card's suit (1..4) scripted.
+    void bet(platform::PictureButton* button, int suit)
+    {
+        fakes.random.push({ScriptedRandom::forWhole(suit, 4)});
+        click(button);
+    }
+
+    /// Whether a picture button shows `face`, drawn as the button draws it.
+    static bool showsFace(platform::PictureButton* button, const QPixmap& face)
+    {
+        platform::PictureButton probe(nullptr);
+        probe.resize(button->size());
+        probe.setEnabled(button->isEnabled());
+        probe.setFace(face);
+        const auto image = [](QWidget* widget) {
+            return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        return image(&probe) == image(button);
+    }
+
+    bool cardShown(int image) const
+    {
+        return window->piccardholder->picture().toImage() == window->imagelistcards.picture(image).toImage();
+    }
+
+    void expectSpinControlsEnabled(bool enabled)
+    {
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(window->payline(i)->isEnabled(), enabled) << "payline " << i;
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(window->play(i)->isEnabled(), enabled) << "play " << i;
+        EXPECT_EQ(window->COINSIN->isEnabled(), enabled);
+    }
+};
+
+TEST_F(GambleTest, DoubleUpOpensThePanelWithTheWinAtRisk)
+{
+    // A win of 150: the displays, the labels, the credit less 150, the panel with joker and suit icons,
+    // controls locked.
+    window->gamblelose->show(); // left by an earlier loss
+    offer(150);
+    click(window->doublebutton);
+
+    EXPECT_EQ(window->AtRisk, 150);
+    EXPECT_EQ(window->LABWIN->caption(), "150");
+    EXPECT_EQ(window->lblwin->caption(), "$ 1.5");
+    EXPECT_EQ(window->risklab->caption(), "At Risk  150");
+    EXPECT_EQ(window->lblblackred->caption(), "Black/Red Win = 300");
+    EXPECT_EQ(window->lblsuit->caption(), "Suit Win = 600");
+    EXPECT_TRUE(window->lblblackred->isVisible());
+    EXPECT_TRUE(window->lblsuit->isVisible());
+    EXPECT_EQ(mod.bank, 9850);
+    EXPECT_EQ(window->PANELBANK->caption(), "9850");
+    EXPECT_EQ(window->Lblcredit->caption(), "$ 98.5");
+    EXPECT_EQ(mod.total, 1000);
+
+    EXPECT_TRUE(window->pandouble->isVisible());
+    EXPECT_TRUE(cardShown(5));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(showsFace(window->suitbet(i), window->imagelistcards.picture(i + 5))) << "suit " << i;
+    EXPECT_FALSE(window->gamblewin->isVisibleTo(window->pandouble));
+    EXPECT_FALSE(window->gamblelose->isVisibleTo(window->pandouble));
+    EXPECT_TRUE(window->betred->isEnabled());
+    EXPECT_TRUE(window->betblack->isEnabled());
+    EXPECT_TRUE(window->cancelbet->isEnabled());
+    EXPECT_FALSE(window->doublebutton->isEnabled());
+    expectSpinControlsEnabled(false);
+    EXPECT_FALSE(window->KeyPreview);
+    EXPECT_EQ(takePlayedSounds(), std::vector<QByteArray>{mod.ClickSound});
+}
+
+TEST_F(GambleTest, DoubleUpStopsThePresentationButNotTheWildAnimation)
+{
+    // After a real win: the payline presentation, animations and count-up stop; timerwild and the auto-play
+    // stay.
+    spin(1, stops::NinePairs);
+    ASSERT_EQ(window->SpinWin, 4);
+    ASSERT_TRUE(window->Timer1->isEnabled());
+    ASSERT_TRUE(window->Timerwincounter->isEnabled());
+    window->Timer2->setEnabled(true);
+    window->Timer4->setEnabled(true);
+    window->timerwild->setEnabled(true);
+    window->Timerrespin->setEnabled(true);
+    window->flasher(2)->show();
+    window->flasher(5)->show();
+
+    click(window->doublebutton);
+
+    EXPECT_FALSE(window->Timer1->isEnabled());
+    EXPECT_FALSE(window->Timer2->isEnabled());
+    EXPECT_FALSE(window->Timer4->isEnabled());
+    EXPECT_FALSE(window->Timerwincounter->isEnabled());
+    EXPECT_TRUE(window->timerwild->isEnabled());
+    EXPECT_TRUE(window->Timerrespin->isEnabled());
+    for (int cell = 1; cell <= 15; ++cell)
+        EXPECT_FALSE(window->flasher(cell)->isVisibleTo(window->flasher(cell)->parentWidget())) << cell;
+    EXPECT_EQ(window->LABWIN->caption(), "4");
+    EXPECT_EQ(window->lblwin->caption(), "$ 0.04");
+}
+
+TEST_F(GambleTest, StakeIsTheBankedSeriesWinningsWhenThereAreAny)
+{
+    // TakenWin above 0 is staked instead of SpinWin, and is cleared in every case.
+    const struct {
+        std::int32_t spinWin, takenWin, atRisk;
+        const char *risk, *colour, *suit;
+    } cases[] = {
+        {150, 0, 150, "At Risk  150", "Black/Red Win = 300", "Suit Win = 600"},
+        {150, 320, 320, "At Risk  320", "Black/Red Win = 640", "Suit Win = 1280"},
+        {0, 0, 0, "At Risk  0", "Black/Red Win = 0", "Suit Win = 0"},
+    };
+    for (const auto& c : cases) {
+        mod.bank = 10000;
+        offer(c.spinWin, c.takenWin);
+        click(window->doublebutton);
+        EXPECT_EQ(window->AtRisk, c.atRisk);
+        EXPECT_EQ(window->TakenWin, 0);
+        EXPECT_EQ(mod.bank, 10000 - c.atRisk);
+        EXPECT_EQ(window->risklab->caption(), c.risk);
+        EXPECT_EQ(window->lblblackred->caption(), c.colour);
+        EXPECT_EQ(window->lblsuit->caption(), c.suit);
+        click(window->cancelbet);
+    }
+}
+
+TEST_F(GambleTest, ImmediateCollectGivesTheWinBack)
+{
+    // TAKE WIN at once: credit restored, LABWIN the win again, total unchanged, WinSound6 without a click.
+    openGamble(150);
+    window->lblwin->setCaption(QStringLiteral("kept"));
+    click(window->cancelbet);
+
+    EXPECT_FALSE(window->pandouble->isVisible());
+    EXPECT_EQ(mod.bank, 10000);
+    EXPECT_EQ(window->PANELBANK->caption(), "10000");
+    EXPECT_EQ(window->Lblcredit->caption(), "$ 100");
+    EXPECT_EQ(mod.total, 1000);
+    EXPECT_EQ(window->LABWIN->caption(), "150");
+    EXPECT_EQ(window->lblwin->caption(), "kept");
+    EXPECT_EQ(takePlayedSounds(), std::vector<QByteArray>{window->WinSound6});
+    EXPECT_FALSE(window->doublebutton->isEnabled());
+    expectSpinControlsEnabled(true);
+    EXPECT_TRUE(window->KeyPreview);
+
+    click(window->doublebutton); // the same win cannot be gambled again
+    EXPECT_FALSE(window->pandouble->isVisible());
+    EXPECT_EQ(mod.bank, 10000);
+}
+
+TEST_F(GambleTest, CollectAfterTwoColourWinsAddsTheGain)
+{
+    // 150 doubled twice: the collect adds 600 to the credit and 450 to the total.
+    openGamble(150);
+    bet(window->betred, 3);
+    bet(window->betblack, 4);
+    ASSERT_EQ(window->AtRisk, 600);
+    EXPECT_EQ(mod.bank, 9850);
+    click(window->cancelbet);
+    EXPECT_EQ(mod.bank, 9850 + 600);
+    EXPECT_EQ(mod.total, 1000 + 450);
+    EXPECT_EQ(window->LABWIN->caption(), "600");
+    EXPECT_EQ(window->lblwin->caption(), "$ 1.5");
+}
+
+struct WinningBetCase {
+    const char* name;
+    int button; // 0 red, 5 black, 1..4 suit
+    int suit;
+    std::int32_t atRisk;
+    QByteArray vantry::*winSound;
+};
+
+void PrintTo(const WinningBetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WinningBetTest : public GambleTest, public ::testing::WithParamInterface<WinningBetCase> {};
+
+TEST_P(WinningBetTest, MultipliesTheStakeAndSlidesTheWinBanner)
+{
+    // A won bet: double click sound, the bet's win sound, the stake multiplied, the WIN banner slid; the
+    // panel stays.
+    const WinningBetCase c = GetParam();
+    openGamble(150);
+    window->lblwin->setCaption(QStringLiteral("kept"));
+    platform::PictureButton* button = c.button == 0   ? window->betred
+                                      : c.button == 5 ? window->betblack
+                                                      : window->suitbet(c.button);
+    MoveRecorder moves(window->gamblewin);
+    const int pumps = fakes.events.pumps;
+    bet(button, c.suit);
+
+    EXPECT_EQ(window->AtRisk, c.atRisk);
+    EXPECT_EQ(window->risklab->caption(), QStringLiteral("At Risk  %1").arg(c.atRisk));
+    EXPECT_EQ(window->lblblackred->caption(), QStringLiteral("Black/Red Win = %1").arg(2 * c.atRisk));
+    EXPECT_EQ(window->lblsuit->caption(), QStringLiteral("Suit Win = %1").arg(4 * c.atRisk));
+    EXPECT_EQ(takePlayedSounds(),
+              (std::vector<QByteArray>{mod.ClickSound, mod.ClickSound, window.get()->*c.winSound}));
+    EXPECT_TRUE(cardShown(c.suit));
+    EXPECT_TRUE(window->pandouble->isVisible());
+    EXPECT_TRUE(window->gamblewin->isVisible());
+    EXPECT_TRUE(moves.slidFromTopToBottom());
+    EXPECT_EQ(window->gamblewin->leftTwips(), 700);
+    EXPECT_EQ(fakes.events.pumps - pumps, 1); // the slide itself lets nothing run
+    EXPECT_TRUE(fakes.events.sleeps.empty());
+    EXPECT_EQ(mod.bank, 9850);
+    EXPECT_EQ(mod.total, 1000);
+    EXPECT_EQ(window->LABWIN->caption(), "150");
+    EXPECT_EQ(window->lblwin->caption(), "kept");
+    EXPECT_TRUE(window->betred->isEnabled());
+    EXPECT_TRUE(window->cancelbet->isEnabled());
+    EXPECT_FALSE(window->KeyPreview);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bets, WinningBetTest,
+                         ::testing::Values(WinningBetCase{"red on diamonds", 0, 3, 300, &vantry::WinSound7},
+                                           WinningBetCase{"red on hearts", 0, 1, 300, &vantry::WinSound7},
+                                           WinningBetCase{"black on clubs", 5, 2, 300, &vantry::WinSound3},
+                                           WinningBetCase{"hearts", 1, 1, 600, &vantry::WinSound11},
+                                           WinningBetCase{"clubs", 2, 2, 600, &vantry::WinSound10},
+                                           WinningBetCase{"diamonds", 3, 3, 600, &vantry::WinSound10},
+                                           WinningBetCase{"spades", 4, 4, 600, &vantry::WinSound6}),
+                         caseName<WinningBetCase>);
+
+TEST_F(GambleTest, WinBannerSlidesAgainOnTheNextWin)
+{
+    // Each win hides the WIN banner at its start and slides it again from the top.
+    openGamble(150);
+    bet(window->betred, 1);
+    MoveRecorder moves(window->gamblewin);
+    bet(window->betred, 3);
+    EXPECT_TRUE(moves.slidFromTopToBottom());
+    EXPECT_EQ(window->AtRisk, 600);
+}
+
+struct LosingBetCase {
+    const char* name;
+    int button; // 0 red, 5 black, 1..4 suit
+    int suit;
+    const char* lblwin;
+};
+
+void PrintTo(const LosingBetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LosingBetTest : public GambleTest, public ::testing::WithParamInterface<LosingBetCase> {};
+
+TEST_P(LosingBetTest, LosesTheStakeAndClosesThePanelAfterAPause)
+{
+    // A lost bet: LOSE banner, "No Win  ", labels hidden, 3 s pause, panel closed, credit as DOUBLE UP left
+    // it.
+    const LosingBetCase c = GetParam();
+    openGamble(150);
+    platform::PictureButton* button = c.button == 0   ? window->betred
+                                      : c.button == 5 ? window->betblack
+                                                      : window->suitbet(c.button);
+    bool panelOpenDuringPause = false;
+    fakes.events.onSleep = [&](int) { panelOpenDuringPause = window->pandouble->isVisible(); };
+    bet(button, c.suit);
+
+    EXPECT_TRUE(panelOpenDuringPause);
+    EXPECT_EQ(fakes.events.sleeps, std::vector<int>{3000});
+    EXPECT_FALSE(window->pandouble->isVisible());
+    EXPECT_TRUE(window->gamblelose->isVisibleTo(window->pandouble));
+    EXPECT_EQ(window->gamblelose->topTwips(), 4740);
+    EXPECT_EQ(window->gamblelose->leftTwips(), 700);
+    EXPECT_FALSE(window->lblblackred->isVisibleTo(window->pandouble));
+    EXPECT_FALSE(window->lblsuit->isVisibleTo(window->pandouble));
+    EXPECT_EQ(window->risklab->caption(), "No Win  ");
+    EXPECT_FALSE(window->betred->isEnabled());
+    EXPECT_FALSE(window->betblack->isEnabled());
+    EXPECT_FALSE(window->cancelbet->isEnabled());
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(window->suitbet(i)->isEnabled());
+    EXPECT_FALSE(window->doublebutton->isEnabled());
+    EXPECT_EQ(window->AtRisk, 150);
+    EXPECT_EQ(mod.bank, 9850);
+    EXPECT_EQ(mod.total, 1000);
+    EXPECT_EQ(window->PANELBANK->caption(), "9850");
+    EXPECT_EQ(window->LABWIN->caption(), "No Win");
+    EXPECT_EQ(window->lblwin->caption(), c.lblwin);
+    EXPECT_EQ(takePlayedSounds(),
+              (std::vector<QByteArray>{mod.ClickSound, mod.ClickSound, window->NoMoneySound}));
+    expectSpinControlsEnabled(true);
+    EXPECT_TRUE(window->KeyPreview);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bets, LosingBetTest,
+                         ::testing::Values(LosingBetCase{"red on clubs", 0, 2, "$ 1.5"},
+                                           LosingBetCase{"black on hearts", 5, 1, "$ 1.5"},
+                                           LosingBetCase{"spades on clubs", 4, 2, " "},
+                                           LosingBetCase{"hearts on diamonds", 1, 3, " "}),
+                         caseName<LosingBetCase>);
+
+TEST_F(GambleTest, NextGambleAfterALossShowsOnlyItsOwnBanner)
+{
+    // DOUBLE UP hides the LOSE banner left by the last loss; a win then shows only WIN.
+    openGamble(150);
+    bet(window->betred, 2);
+    offer(40);
+    click(window->doublebutton);
+    EXPECT_FALSE(window->gamblelose->isVisibleTo(window->pandouble));
+    EXPECT_TRUE(window->lblblackred->isVisible());
+    EXPECT_TRUE(window->betred->isEnabled());
+    bet(window->betred, 1);
+    EXPECT_TRUE(window->gamblewin->isVisible());
+    EXPECT_FALSE(window->gamblelose->isVisibleTo(window->pandouble));
+}
+
+TEST_F(GambleTest, AmountsPast32BitsLeaveTheirValuesAsTheyWere)
+{
+    // Products beyond 2,147,483,647 are skipped: the stake stays, labels keep their texts, the total keeps
+    // its value.
+    mod.bank = 500000000;
+    openGamble(400000000);
+    EXPECT_EQ(window->lblsuit->caption(), "Suit Win = 1600000000");
+    bet(window->betred, 1); // 800,000,000: its suit win would pass 32 bits
+    EXPECT_EQ(window->AtRisk, 800000000);
+    EXPECT_EQ(window->lblblackred->caption(), "Black/Red Win = 1600000000");
+    EXPECT_EQ(window->lblsuit->caption(), "Suit Win = 1600000000");
+    bet(window->betred, 3); // 1,600,000,000: its colour win would pass 32 bits too
+    EXPECT_EQ(window->AtRisk, 1600000000);
+    EXPECT_EQ(window->risklab->caption(), "At Risk  1600000000");
+    EXPECT_EQ(window->lblblackred->caption(), "Black/Red Win = 1600000000");
+    bet(window->suitbet(2), 2); // x 4 would pass 32 bits: the stake stays
+    EXPECT_EQ(window->AtRisk, 1600000000);
+    EXPECT_EQ(window->risklab->caption(), "At Risk  1600000000");
+    EXPECT_TRUE(window->pandouble->isVisible());
+
+    mod.total = 1000000000; // total + AtRisk would pass 32 bits before SpinWin comes off
+    click(window->cancelbet);
+    EXPECT_EQ(mod.bank, 100000000 + 1600000000);
+    EXPECT_EQ(mod.total, 1000000000);
+}
+
+TEST_F(GambleTest, KeyboardIsOffWhileTheGambleRuns)
+{
+    // The space bar spins nothing while the panel is open and spins again after the collect.
+    spin(1, stops::NinePairs);
+    click(window->doublebutton);
+    const int games = mod.games;
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_EQ(mod.games, games);
+    EXPECT_TRUE(window->pandouble->isVisible());
+
+    click(window->cancelbet);
+    fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3],
+                           stops::NoWin[4]);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_EQ(mod.games, games + 1);
+}
+
+class HistoryRowTest : public GambleTest {
+protected:
+    /// Bets on the suit that will be drawn, so the panel stays open.
+    void draw(int suit) { bet(window->suitbet(suit), suit); }
+
+    /// The suits shown from left to right by the shown history buttons.
+    std::vector<int> row()
+    {
+        std::vector<std::pair<int, int>> placed; // x, suit
+        for (int b = 1; b <= 5; ++b) {
+            platform::PictureButton* button = window->historypic(b);
+            if (!button->isVisibleTo(window->pandouble))
+                continue;
+            int suit = 0;
+            for (int s = 1; s <= 4; ++s)
+                if (showsFace(button, window->imagelistcards.picture(s + 5)))
+                    suit = s;
+            placed.emplace_back(button->x(), suit);
+        }
+        std::sort(placed.begin(), placed.end());
+        std::vector<int> suits;
+        for (const auto& [x, suit] : placed)
+            suits.push_back(suit);
+        return suits;
+    }
+
+    void SetUp() override
+    {
+        GambleTest::SetUp();
+        for (int b = 1; b <= 5; ++b)
+            slotX.push_back(window->historypic(b)->x());
+    }
+    std::vector<int> slotX; // x of slot 1..5 as laid out
+};
+
+TEST_F(HistoryRowTest, FillsThenRotatesTheLastFiveSuits)
+{
+    // Draws fill the row left to right, then the oldest button moves to the right with the newest suit.
+    openGamble(1);
+    EXPECT_TRUE(row().empty());
+    draw(1);
+    EXPECT_EQ(row(), std::vector<int>{1});
+    EXPECT_EQ(window->historypic(1)->x(), slotX[0]);
+    EXPECT_FALSE(window->historypic(1)->isEnabled());
+    for (int suit : {2, 3, 4, 1})
+        draw(suit);
+    EXPECT_EQ(row(), (std::vector<int>{1, 2, 3, 4, 1}));
+
+    draw(4); // sixth: button 1 goes to the right-hand slot
+    EXPECT_EQ(window->GambleCount, 6);
+    EXPECT_EQ(window->historypic(1)->x(), slotX[4]);
+    for (int b = 2; b <= 5; ++b)
+        EXPECT_EQ(window->historypic(b)->x(), slotX[static_cast<std::size_t>(b - 2)]) << b;
+    EXPECT_EQ(row(), (std::vector<int>{2, 3, 4, 1, 4}));
+
+    for (int suit : {3, 3, 2, 2}) // seventh to tenth
+        draw(suit);
+    EXPECT_EQ(window->GambleCount, 10);
+    for (int b = 1; b <= 5; ++b)
+        EXPECT_EQ(window->historypic(b)->x(), slotX[static_cast<std::size_t>(b - 1)]) << b;
+    EXPECT_EQ(row(), (std::vector<int>{4, 3, 3, 2, 2}));
+
+    draw(1); // eleventh: the count comes back to 6 and the row rotates as on the sixth
+    EXPECT_EQ(window->GambleCount, 6);
+    EXPECT_EQ(window->historypic(1)->x(), slotX[4]);
+    EXPECT_EQ(row(), (std::vector<int>{3, 3, 2, 2, 1}));
+}
+
+TEST_F(HistoryRowTest, RowOutlivesTheGambleAndCountsALosingDraw)
+{
+    // A gamble that ends in a loss still records the losing draw; the next gamble shows the earlier suits.
+    openGamble(150);
+    draw(2);
+    bet(window->betred, 4); // lost
+    EXPECT_FALSE(window->pandouble->isVisible());
+    EXPECT_EQ(window->GambleCount, 2);
+
+    spin(1, stops::NinePairs);
+    click(window->doublebutton);
+    EXPECT_EQ(row(), (std::vector<int>{2, 4}));
+    EXPECT_TRUE(cardShown(5));
+}
+
+} // namespace
