@@ -6,7 +6,6 @@
 #include "engine/checked_arithmetic.h"
 #include "engine/gamble_rules.h"
 #include "engine/history_row.h"
-#include "engine/money_text.h"
 #include "platform/image_control.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
@@ -22,11 +21,6 @@ constexpr int BannerLeft = 700;
 constexpr int BannerFirstTop = 10;
 constexpr int BannerLastTop = 4740;
 constexpr int LossPauseMs = 3000;
-
-QString whole(std::int64_t amount)
-{
-    return QString::fromStdString(engine::wholeText(amount));
-}
 
 } // namespace
 
@@ -54,7 +48,7 @@ void vantry::PlaceBet(const PlacedBet& placed)
     PlaySound(mod.ClickSound);
     gamblewin->hide();
     engine::checkedAdd(GambleCount, 1);
-    risklab->setCaption(QStringLiteral("At Risk  ") + whole(AtRisk));
+    risklab->setCaption(QStringLiteral("At Risk  ") + WholeText(AtRisk));
     const std::int16_t DrawnSuit = engine::drawnSuit(m_services.random.reseedAndDraw());
     if (const auto icon = engine::suitIconIndex(DrawnSuit))
         SuitIconIndex = *icon;

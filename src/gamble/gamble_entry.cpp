@@ -5,7 +5,6 @@
 
 #include "engine/checked_arithmetic.h"
 #include "engine/gamble_rules.h"
-#include "engine/money_text.h"
 #include "platform/image_control.h"
 #include "platform/interval_timer.h"
 #include "platform/label.h"
@@ -16,11 +15,6 @@ namespace {
 
 constexpr int JokerCardImage = 5;
 constexpr int FirstSuitIconImage = 6;
-
-QString whole(std::int64_t amount)
-{
-    return QString::fromStdString(engine::wholeText(amount));
-}
 
 } // namespace
 
@@ -53,7 +47,7 @@ void vantry::doublebutton_Click()
     AtRisk = engine::stakeAtDoubleUp(SpinWin, TakenWin);
     TakenWin = 0;
 
-    LABWIN->setCaption(whole(AtRisk));
+    LABWIN->setCaption(WholeText(AtRisk));
     lblwin->setCaption(MoneyText(AtRisk));
     lblblackred->show();
     lblsuit->show();
@@ -76,18 +70,18 @@ void vantry::cancelbet_Click()
     PlaySound(WinSound6);
     ShowCredit();
     // `lblwin` keeps the money text of the stake that DOUBLE UP gave it.
-    LABWIN->setCaption(whole(AtRisk));
+    LABWIN->setCaption(WholeText(AtRisk));
     ReturnToSpinControls();
 }
 
 void vantry::ShowAmountAtRisk()
 {
-    risklab->setCaption(QStringLiteral("At Risk  ") + whole(AtRisk));
+    risklab->setCaption(QStringLiteral("At Risk  ") + WholeText(AtRisk));
     // A win label whose amount would pass 32 bits keeps its previous text.
     if (const auto colourWin = engine::multipliedStake(AtRisk, 2))
-        lblblackred->setCaption(QStringLiteral("Black/Red Win = ") + whole(*colourWin));
+        lblblackred->setCaption(QStringLiteral("Black/Red Win = ") + WholeText(*colourWin));
     if (const auto suitWin = engine::multipliedStake(AtRisk, 4))
-        lblsuit->setCaption(QStringLiteral("Suit Win = ") + whole(*suitWin));
+        lblsuit->setCaption(QStringLiteral("Suit Win = ") + WholeText(*suitWin));
 }
 
 void vantry::ReturnToSpinControls()

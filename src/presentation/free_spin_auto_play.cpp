@@ -6,7 +6,6 @@
 
 #include "engine/bet_buttons.h"
 #include "engine/free_spin_series.h"
-#include "engine/money_text.h"
 #include "platform/label.h"
 #include "platform/picture_button.h"
 
@@ -34,7 +33,7 @@ void vantry::takewin_Click()
     PlaySound(WinSound9);
 
     const std::int32_t banked = engine::BankFreeSpinSeries(*this, mod);
-    LABWIN->setCaption(QString::fromStdString(engine::wholeText(banked)));
+    LABWIN->setCaption(WholeText(banked));
     lblwin->setCaption(MoneyText(banked));
     ShowCredit();
     spinsleft->hide();

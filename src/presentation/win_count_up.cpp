@@ -3,7 +3,6 @@
 #include "shell/vantry.h"
 
 #include "engine/count_up.h"
-#include "engine/money_text.h"
 #include "platform/interval_timer.h"
 #include "platform/label.h"
 #include "platform/picture_button.h"
@@ -13,9 +12,8 @@ void vantry::Timerwincounter_Timer()
     m_services.events.letQueuedEventsRun();
     const bool series = FreeSpinsAwarded >= 1;
     const engine::CountUpTick tick = engine::advanceCountUp(*this, mod);
-    const auto whole = [](std::int64_t amount) { return QString::fromStdString(engine::wholeText(amount)); };
 
-    LABWIN->setCaption(whole(tick.shown));
+    LABWIN->setCaption(WholeText(tick.shown));
     lblwin->setCaption(MoneyText(tick.shown));
     if (!series) {
         if (tick.complete) {
@@ -25,11 +23,11 @@ void vantry::Timerwincounter_Timer()
         return;
     }
     if (!tick.complete) {
-        Lblcurrentwin->setCaption(whole(tick.currentWin));
+        Lblcurrentwin->setCaption(WholeText(tick.currentWin));
         return;
     }
     Timerwincounter->setEnabled(false);
-    Lblcurrentwin->setCaption(whole(tick.currentWin));
+    Lblcurrentwin->setCaption(WholeText(tick.currentWin));
     takewin->setEnabled(false);
     m_services.events.letQueuedEventsRun();
     Timerrespin->setEnabled(true);

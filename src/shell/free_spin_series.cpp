@@ -4,7 +4,6 @@
 #include "vantry.h"
 
 #include "engine/free_spin_series.h"
-#include "engine/money_text.h"
 #include "engine/symbols.h"
 #include "platform/interval_timer.h"
 #include "platform/label.h"
@@ -64,7 +63,7 @@ void vantry::AccountSeriesSpin()
     spinsleft->show();
     spinsleft->setCaption(QStringLiteral("     Freespins Remaining  ") +
                           QString::number(FreeSpinsAwarded - FreeSpinsPlayed));
-    LABWIN->setCaption(QString::fromStdString(engine::wholeText(FreeSpinWin)));
+    LABWIN->setCaption(WholeText(FreeSpinWin));
     lblwin->setCaption(MoneyText(FreeSpinWin));
     if (!lastSpin) {
         // The count-up ends by starting the auto-play of the next free spin.

@@ -4,7 +4,6 @@
 #include "vantry.h"
 
 #include "engine/bet_buttons.h"
-#include "engine/money_text.h"
 #include "platform/interval_timer.h"
 #include "platform/label.h"
 #include "platform/panel.h"
@@ -59,7 +58,7 @@ void vantry::play_Click(std::int16_t Index)
         doublebutton->show();
         LABWIN->setCaption(QStringLiteral("Good Luck"));
         lblwin->setCaption(QStringLiteral(" "));
-        lbllast->setCaption(QString::fromStdString(engine::wholeText(stake())));
+        lbllast->setCaption(WholeText(stake()));
         ShowCredit();
         Timerwincounter->setEnabled(false);
     }

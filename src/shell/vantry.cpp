@@ -59,8 +59,13 @@ void vantry::keyPressEvent(QKeyEvent* event)
 
 void vantry::ShowCredit()
 {
-    PANELBANK->setCaption(QString::fromStdString(engine::wholeText(mod.bank)));
+    PANELBANK->setCaption(WholeText(mod.bank));
     Lblcredit->setCaption(MoneyText(mod.bank));
+}
+
+QString vantry::WholeText(std::int64_t amount)
+{
+    return QString::fromStdString(engine::wholeText(amount));
 }
 
 QString vantry::MoneyText(std::int64_t coins) const

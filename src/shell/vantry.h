@@ -176,6 +176,8 @@ private:
     // Credit display
     void ShowCredit();
     QString MoneyText(std::int64_t coins) const;
+    /// A whole amount: its digits, a leading "-" when negative.
+    static QString WholeText(std::int64_t amount);
 
     // Spin chain
     void SpinReel1();
