@@ -98,37 +98,62 @@ TEST_F(SecondaryWindowsTest, PaytablePictureStaysUnscaledWhenTheWindowIsResized)
     EXPECT_EQ(pays()->btnunloadpays->geometry(), platform::pixelRect(4500, 5295, 2475, 315));
 }
 
+/// A secondary window, the menu that opens it, and one way of closing it.
 struct CloseCase {
     const char* name;
-    std::function<void(vantrypays&)> close;
+    QAction* vantry::*menu;
+    QWidget* (*opened)(const ModuleValues&);
+    std::function<void(QWidget&)> close;
 };
 
-class PaytableClosingTest : public SecondaryWindowsTest, public ::testing::WithParamInterface<CloseCase> {};
-
-TEST_P(PaytableClosingTest, ClosingEnablesTheCabinetAndUnloadsTheWindow)
+QWidget* openedPays(const ModuleValues& mod)
 {
-    // The button and the close box both close the table once, silently, and give the cabinet back.
-    window->mnuptble->trigger();
+    return mod.vantrypays.get();
+}
+QWidget* openedAbout(const ModuleValues& mod)
+{
+    return mod.aboutvantry.get();
+}
+
+class ClosingTest : public SecondaryWindowsTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingTest, ClosingEnablesTheCabinetAndUnloadsTheWindow)
+{
+    // Every way of closing closes the window once, silently, gives the cabinet back and unloads the window.
+    const CloseCase& c = GetParam();
+    (window.get()->*c.menu)->trigger();
     takePlayedSounds();
-    QPointer<vantrypays> opened = pays();
+    QPointer<QWidget> opened = c.opened(mod);
+    ASSERT_FALSE(opened.isNull());
     auto* counter = new CloseCounter(opened);
-    GetParam().close(*opened);
+    c.close(*opened);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(opened->isVisible());
     EXPECT_EQ(counter->closings, 1);
     EXPECT_TRUE(takePlayedSounds().empty());
     runDeferredDeletes();
     EXPECT_TRUE(opened.isNull());
-    EXPECT_FALSE(mod.vantrypays);
+    EXPECT_EQ(c.opened(mod), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByButtonAndCloseBox, PaytableClosingTest,
-                         ::testing::Values(CloseCase{"Button",
-                                                     [](vantrypays& w) {
-                                                         QTest::mouseClick(w.btnunloadpays, Qt::LeftButton);
-                                                     }},
-                                           CloseCase{"CloseBox", [](vantrypays& w) { pressCloseBox(w); }}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, ClosingTest,
+    ::testing::Values(CloseCase{"PaytableButton", &vantry::mnuptble, openedPays,
+                                [](QWidget& w) {
+                                    QTest::mouseClick(static_cast<vantrypays&>(w).btnunloadpays,
+                                                      Qt::LeftButton);
+                                }},
+                      CloseCase{"PaytableCloseBox", &vantry::mnuptble, openedPays, pressCloseBox},
+                      CloseCase{"AboutOk", &vantry::mnuabout, openedAbout,
+                                [](QWidget& w) {
+                                    QTest::mouseClick(static_cast<aboutvantry&>(w).cmdOK, Qt::LeftButton);
+                                }},
+                      CloseCase{"AboutEnter", &vantry::mnuabout, openedAbout,
+                                [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Return); }},
+                      CloseCase{"AboutEsc", &vantry::mnuabout, openedAbout,
+                                [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+                      CloseCase{"AboutCloseBox", &vantry::mnuabout, openedAbout, pressCloseBox}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SecondaryWindowsTest, PaytableReopensFreshAtTheCorner)
 {
@@ -198,39 +223,6 @@ TEST_F(SecondaryWindowsTest, AboutBoxIsNotMovedWhileTheCabinetIsMinimised)
     about()->centreform(*about());
     EXPECT_EQ(about()->frameGeometry().topLeft(), QPoint(0, 0));
 }
-
-struct AboutCloseCase {
-    const char* name;
-    std::function<void(aboutvantry&)> close;
-};
-
-class AboutClosingTest : public SecondaryWindowsTest, public ::testing::WithParamInterface<AboutCloseCase> {};
-
-TEST_P(AboutClosingTest, ClosingEnablesTheCabinetAndUnloadsTheBox)
-{
-    // OK, Enter, Esc and the close box each close the box once, silently, and give the cabinet back.
-    window->mnuabout->trigger();
-    takePlayedSounds();
-    QPointer<aboutvantry> opened = about();
-    auto* counter = new CloseCounter(opened);
-    GetParam().close(*opened);
-    EXPECT_TRUE(window->isEnabled());
-    EXPECT_FALSE(opened->isVisible());
-    EXPECT_EQ(counter->closings, 1);
-    EXPECT_TRUE(takePlayedSounds().empty());
-    runDeferredDeletes();
-    EXPECT_TRUE(opened.isNull());
-    EXPECT_FALSE(mod.aboutvantry);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ByEveryWay, AboutClosingTest,
-    ::testing::Values(AboutCloseCase{"Ok",
-                                     [](aboutvantry& w) { QTest::mouseClick(w.cmdOK, Qt::LeftButton); }},
-                      AboutCloseCase{"Enter", [](aboutvantry& w) { QTest::keyClick(&w, Qt::Key_Return); }},
-                      AboutCloseCase{"Esc", [](aboutvantry& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
-                      AboutCloseCase{"CloseBox", [](aboutvantry& w) { pressCloseBox(w); }}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SecondaryWindowsTest, EachOpeningOfTheAboutBoxLoadsItAfresh)
 {
