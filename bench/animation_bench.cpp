@@ -90,8 +90,12 @@ struct StopTiming {
 double plannedPausesMs(const vantry& window, std::int16_t reelSpeed)
 {
     double planned = 0.0;
-    const std::array<std::int32_t, 6> targets{0, window.Reel1Target, window.Reel2Target, window.Reel3Target,
-                                              window.Reel4Target, window.Reel5Target};
+    const std::array<std::int32_t, 6> targets{0,
+                                              window.Reel1Target,
+                                              window.Reel2Target,
+                                              window.Reel3Target,
+                                              window.Reel4Target,
+                                              window.Reel5Target};
     for (const engine::ReelStopStep& step : engine::reelStopAnimation(targets, reelSpeed))
         if (step.kind == engine::ReelStopStep::Kind::Frame)
             planned += step.frame.pauseMs;

@@ -14,9 +14,9 @@ std::int16_t countUpStep(CountUpBranch branch, std::int32_t winShown);
 
 /// What one count-up tick shows.
 struct CountUpTick {
-    bool complete = false;      ///< the count reached the win this tick
-    std::int32_t shown = 0;     ///< amount for `LABWIN` / `lblwin`
-    std::int32_t currentWin = 0;///< series only: amount for `Lblcurrentwin`
+    bool complete = false;       ///< the count reached the win this tick
+    std::int32_t shown = 0;      ///< amount for `LABWIN` / `lblwin`
+    std::int32_t currentWin = 0; ///< series only: amount for `Lblcurrentwin`
 };
 
 /// One tick of the count-up on the fields (`WinShown`, `WinStep`), in the

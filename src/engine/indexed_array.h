@@ -9,8 +9,7 @@ namespace engine {
 /// A fixed array indexed from 1 to N, as the game's control and field arrays
 /// are; element 0 exists and carries no meaning. Read and written with
 /// `a(i)`, which keeps the game's procedures close to how they are told.
-template <class T, int N>
-class IndexedArray {
+template <class T, int N> class IndexedArray {
 public:
     constexpr T& operator()(int i)
     {

@@ -12,8 +12,8 @@ struct VantryFields;
 
 /// The ten line symbols in the order the evaluation reads them on a payline.
 inline constexpr std::array<Symbol, 10> EvaluationOrder{
-    Symbol::Koala, Symbol::Kookaburra, Symbol::Cockatoo, Symbol::Echidna, Symbol::OperaHouse,
-    Symbol::Nine, Symbol::King, Symbol::Queen, Symbol::Kangaroo, Symbol::Jack};
+    Symbol::Koala, Symbol::Kookaburra, Symbol::Cockatoo, Symbol::Echidna,  Symbol::OperaHouse,
+    Symbol::Nine,  Symbol::King,       Symbol::Queen,    Symbol::Kangaroo, Symbol::Jack};
 
 /// The line-code array of a line symbol (`JackCode`, `KingCode`, ...).
 PaylineArray& lineCodes(VantryFields& f, Symbol lineSymbol);

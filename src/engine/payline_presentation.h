@@ -8,9 +8,9 @@ struct VantryFields;
 
 /// What one tick of the winning-payline presentation draws.
 struct PresentationTick {
-    bool stop = false;   ///< no winning payline among those played: timer off, nothing drawn
-    int payline = 0;     ///< payline drawn (segments, colour, badge)
-    bool lit = false;    ///< segments shown and badge hidden on a lit tick
+    bool stop = false; ///< no winning payline among those played: timer off, nothing drawn
+    int payline = 0;   ///< payline drawn (segments, colour, badge)
+    bool lit = false;  ///< segments shown and badge hidden on a lit tick
     /// Cell boxes of the paid run: cell and whether it is shown (count of them in `cellCount`).
     std::array<int, 5> cells{};
     std::array<bool, 5> cellVisible{};

@@ -11,8 +11,8 @@ namespace engine {
 /// anything below 1) for its step and its pauses alike, so a stored 32767
 /// runs as 10 and every stored value gives an animation that ends.
 struct ReelSpeedProfile {
-    int speed = 1;     ///< the listed speed the stored value maps to
-    int step = 1000;   ///< twips per frame
+    int speed = 1;   ///< the listed speed the stored value maps to
+    int step = 1000; ///< twips per frame
 };
 ReelSpeedProfile reelSpeedProfile(std::int16_t reelspeed);
 
@@ -40,7 +40,6 @@ std::vector<ReelStopStep> reelStopAnimation(const std::array<std::int32_t, 6>& t
                                             std::int16_t reelspeed);
 
 /// Whether reel 1..5 plays its landed sound after its stop sound (base game).
-bool playsLandedSound(int reel, std::int16_t scatterCell, std::int16_t wildCell,
-                      std::int16_t scatterCount);
+bool playsLandedSound(int reel, std::int16_t scatterCell, std::int16_t wildCell, std::int16_t scatterCount);
 
 } // namespace engine

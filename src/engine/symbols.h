@@ -8,7 +8,18 @@ namespace engine {
 
 /// The twelve reel symbols: ten line symbols, the wild `Map` and the scatter `Rock`.
 enum class Symbol : std::uint8_t {
-    Kookaburra, Cockatoo, OperaHouse, Kangaroo, Koala, Echidna, King, Queen, Jack, Nine, Map, Rock
+    Kookaburra,
+    Cockatoo,
+    OperaHouse,
+    Kangaroo,
+    Koala,
+    Echidna,
+    King,
+    Queen,
+    Jack,
+    Nine,
+    Map,
+    Rock
 };
 
 inline constexpr int ReelCount = 5;
@@ -19,7 +30,10 @@ inline constexpr int CellTwips = 1500;      ///< height of one cell on screen
 
 enum Row : int { Top = 0, Middle = 1, Bottom = 2 };
 
-constexpr bool isLineSymbol(Symbol s) { return s != Symbol::Map && s != Symbol::Rock; }
+constexpr bool isLineSymbol(Symbol s)
+{
+    return s != Symbol::Map && s != Symbol::Rock;
+}
 std::string_view symbolName(Symbol s);
 
 /// Symbol on strip cell 1..24 of reel 1..5.
@@ -32,7 +46,10 @@ std::array<Symbol, 3> rowsShown(int reel, int stop);
 /// Grid cell 1..15 of (reel, row): down reels 1, 3, 5 and up reels 2, 4.
 int cellNumber(int reel, int row);
 /// Top (twips) of a strip picture resting at `stop`.
-constexpr std::int32_t targetTop(int stop) { return -stop * CellTwips; }
+constexpr std::int32_t targetTop(int stop)
+{
+    return -stop * CellTwips;
+}
 /// Reel weights 8, 7, 6, 10, 20: every set of reels has its own sum.
 int reelWeight(int reel);
 /// A stop 1..22 from a uniform u in [0, 1): 1 + floor(22 u).

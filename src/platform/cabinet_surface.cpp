@@ -32,8 +32,7 @@ void LineSegment::changed()
     m_surface->update();
 }
 
-CabinetSurface::CabinetSurface(QWidget* parent)
-    : QWidget(parent)
+CabinetSurface::CabinetSurface(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
 }

@@ -9,8 +9,7 @@ namespace platform {
 /// A control array indexed First..Last, as the windows' button, badge and cell
 /// arrays are: `play(1)`, `flasher(15)`. The window owns the controls (Qt
 /// parent); the array only names them.
-template <class Control, int First, int Last>
-class ControlArray {
+template <class Control, int First, int Last> class ControlArray {
 public:
     Control* operator()(int index) const
     {

@@ -4,8 +4,7 @@
 
 namespace platform {
 
-ImageControl::ImageControl(QWidget* parent)
-    : QLabel(parent)
+ImageControl::ImageControl(QWidget* parent) : QLabel(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }

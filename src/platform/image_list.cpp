@@ -5,8 +5,7 @@
 
 namespace platform {
 
-ImageList::ImageList(const QStringList& paths, QColor maskColour)
-    : m_mask(maskColour)
+ImageList::ImageList(const QStringList& paths, QColor maskColour) : m_mask(maskColour)
 {
     m_images.reserve(static_cast<std::size_t>(paths.size()));
     for (const QString& path : paths)

@@ -3,8 +3,7 @@
 namespace platform {
 
 IntervalTimer::IntervalTimer(QObject* parent, int intervalMs, std::function<void()> tick)
-    : QObject(parent)
-    , m_tick(std::move(tick))
+    : QObject(parent), m_tick(std::move(tick))
 {
     m_timer.setInterval(intervalMs);
     m_timer.setTimerType(Qt::PreciseTimer);

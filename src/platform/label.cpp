@@ -2,8 +2,7 @@
 
 namespace platform {
 
-Label::Label(QWidget* parent)
-    : QLabel(parent)
+Label::Label(QWidget* parent) : QLabel(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);

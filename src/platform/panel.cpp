@@ -2,8 +2,7 @@
 
 namespace platform {
 
-Panel::Panel(QWidget* parent, QColor text, QColor back)
-    : QLabel(parent)
+Panel::Panel(QWidget* parent, QColor text, QColor back) : QLabel(parent)
 {
     setAutoFillBackground(true);
     setAlignment(Qt::AlignCenter);

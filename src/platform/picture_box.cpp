@@ -2,8 +2,7 @@
 
 namespace platform {
 
-PictureBox::PictureBox(QWidget* parent)
-    : QLabel(parent)
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 {
     setAutoFillBackground(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-PictureButton::PictureButton(QWidget* parent)
-    : QAbstractButton(parent)
+PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
 {
     // Buttons can hold the focus but are never reached with the tab key.
     setFocusPolicy(Qt::ClickFocus);
@@ -34,7 +33,8 @@ void PictureButton::paintEvent(QPaintEvent*)
     // pixel or two larger or smaller than its button is scaled to it.
     painter.fillRect(area, QColor(192, 192, 192));
     if (!m_face.isNull())
-        painter.drawPixmap(area.adjusted(sunken ? 1 : 0, sunken ? 1 : 0, sunken ? 1 : 0, sunken ? 1 : 0), m_face);
+        painter.drawPixmap(area.adjusted(sunken ? 1 : 0, sunken ? 1 : 0, sunken ? 1 : 0, sunken ? 1 : 0),
+                           m_face);
     if (!text().trimmed().isEmpty()) {
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(area, Qt::AlignCenter, text());

@@ -42,7 +42,8 @@ void vantry::Timer1_Timer()
     l(tick.payline)->setVisible(!tick.lit);
 
     for (int i = 0; i < tick.cellCount; ++i)
-        flasher(tick.cells[static_cast<std::size_t>(i)])->setVisible(tick.cellVisible[static_cast<std::size_t>(i)]);
+        flasher(tick.cells[static_cast<std::size_t>(i)])
+            ->setVisible(tick.cellVisible[static_cast<std::size_t>(i)]);
 
     m_services.events.letQueuedEventsRun();
     m_services.events.sleep(TickPauseMs);

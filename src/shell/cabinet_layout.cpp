@@ -36,7 +36,10 @@ QFont cabinetFont(const char* family, double points, bool bold = true)
     return font;
 }
 
-QFont comic(double points) { return cabinetFont("Comic Sans MS", points); }
+QFont comic(double points)
+{
+    return cabinetFont("Comic Sans MS", points);
+}
 
 QColor fromStored(std::uint32_t bbggrr)
 {
@@ -142,7 +145,8 @@ void vantry::buildTopDisplays()
         {&vantry::LABWIN, 3600, 200, 120, 405, " ", 0x800000, 14.25, "Comic Sans MS", true, true, true},
         {&vantry::lblwin, 4500, 0, 855, 255, "", 0xFF0000, 0, nullptr, false, false, true},
         {&vantry::lbllast, 6495, 200, 120, 405, "", 0x400040, 14.25, "Comic Sans MS", false, true, true},
-        {&vantry::Lblcurrentwin, 6450, 200, 555, 405, "456", 0x00FFFF, 14.25, "Comic Sans MS", true, true, false},
+        {&vantry::Lblcurrentwin, 6450, 200, 555, 405, "456", 0x00FFFF, 14.25, "Comic Sans MS", true, true,
+         false},
         {&vantry::spinsleft, 3795, 5700, 225, 435, "", 0x004080, 21.75, "Times New Roman", true, true, true},
     };
     for (const LabelRow& entry : labels) {
@@ -322,7 +326,8 @@ void vantry::buildGamblePanel()
             b->setFace(QPixmap(face));
         return b;
     };
-    constexpr std::array<std::array<int, 2>, 4> suitAt{{{240, 1080}, {2680, 1080}, {240, 2640}, {2680, 2640}}};
+    constexpr std::array<std::array<int, 2>, 4> suitAt{
+        {{240, 1080}, {2680, 1080}, {240, 2640}, {2680, 2640}}};
     for (int i = 1; i <= 4; ++i) {
         suitbet.set(i, button(suitAt[i - 1][0], suitAt[i - 1][1], 810, 810, QString()));
         suitbet(i)->setObjectName(QStringLiteral("suitbet(%1)").arg(i));
@@ -367,7 +372,8 @@ void vantry::buildMenu()
     const auto item = [bar](const QString& caption, void (vantry::*handler)(), vantry* window) {
         QAction* action = bar->addAction(caption);
         if (handler)
-            QObject::connect(action, &QAction::triggered, window, [window, handler] { window->RunMenuCommand(handler); });
+            QObject::connect(action, &QAction::triggered, window,
+                             [window, handler] { window->RunMenuCommand(handler); });
         return action;
     };
     mnuabout = item(QStringLiteral("&about"), &vantry::mnuabout_Click, this);

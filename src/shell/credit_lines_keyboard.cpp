@@ -50,7 +50,8 @@ void vantry::mnuquickcredit_Click()
         engine::checkedAdd(mod.amountinvested, QuickCredit);
         ShowCredit();
         KeyPreview = true;
-    } else {
+    }
+    else {
         const QString prompt = QStringLiteral("Sorry... You've reached the limit, ") + QChar(13) +
                                QStringLiteral("Please lose some more first") + QChar(13) +
                                QStringLiteral("(Shouldn't take long !!!)");

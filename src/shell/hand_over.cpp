@@ -35,7 +35,8 @@ void vantry::HandOver()
     }
     if (FreeSpinsAwarded > 1) {
         timerwild->setEnabled(true);
-    } else {
+    }
+    else {
         if (const int sound = engine::winSoundIndex(SpinWin))
             PlaySound(WinSound(sound));
         else

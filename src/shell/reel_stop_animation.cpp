@@ -15,7 +15,8 @@
 
 void vantry::ReelStopAnimation()
 {
-    const std::array<std::int32_t, 6> targets{0, Reel1Target, Reel2Target, Reel3Target, Reel4Target, Reel5Target};
+    const std::array<std::int32_t, 6> targets{0,           Reel1Target, Reel2Target,
+                                              Reel3Target, Reel4Target, Reel5Target};
     const bool baseGame = FreeSpinsAwarded < 1;
     platform::EventPump& events = m_services.events;
     const std::int64_t start = events.elapsedMicroseconds();

@@ -58,9 +58,10 @@ void vantry::PlayLoopingSound(const QByteArray& sound)
 const QByteArray& vantry::WinSound(int index) const
 {
     static constexpr std::array<QByteArray vantry::*, 14> winSounds{
-        &vantry::WinSound1, &vantry::WinSound2,  &vantry::WinSound3,  &vantry::WinSound4,  &vantry::WinSound5,
-        &vantry::WinSound6, &vantry::WinSound7,  &vantry::WinSound8,  &vantry::WinSound9,  &vantry::WinSound10,
-        &vantry::WinSound11, &vantry::WinSound12, &vantry::WinSound13, &vantry::WinSound14};
+        &vantry::WinSound1,  &vantry::WinSound2,  &vantry::WinSound3,  &vantry::WinSound4,
+        &vantry::WinSound5,  &vantry::WinSound6,  &vantry::WinSound7,  &vantry::WinSound8,
+        &vantry::WinSound9,  &vantry::WinSound10, &vantry::WinSound11, &vantry::WinSound12,
+        &vantry::WinSound13, &vantry::WinSound14};
     return this->*winSounds[static_cast<std::size_t>(index - 1)];
 }
 

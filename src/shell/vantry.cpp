@@ -9,9 +9,7 @@
 #include <QLocale>
 
 vantry::vantry(platform::Services services, ModuleValues& module, QWidget* parent)
-    : QMainWindow(parent)
-    , m_services(services)
-    , mod(module)
+    : QMainWindow(parent), m_services(services), mod(module)
 {
     platform::installFontSubstitutes();
     buildCabinet();
@@ -70,5 +68,6 @@ QString vantry::WholeText(std::int64_t amount)
 
 QString vantry::MoneyText(std::int64_t coins) const
 {
-    return QString::fromStdString(engine::moneyText(coins, '.')).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return QString::fromStdString(engine::moneyText(coins, '.'))
+        .replace(QLatin1Char('.'), QLocale().decimalPoint());
 }

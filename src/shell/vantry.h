@@ -96,7 +96,8 @@ public:
     platform::Label* spinsleft = nullptr;
     platform::PictureBox *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr,
                          *Picture5 = nullptr;
-    platform::ImageControl *reel1 = nullptr, *reel2 = nullptr, *reel3 = nullptr, *reel4 = nullptr, *reel5 = nullptr;
+    platform::ImageControl *reel1 = nullptr, *reel2 = nullptr, *reel3 = nullptr, *reel4 = nullptr,
+                           *reel5 = nullptr;
     /// Reel window and strip picture of reel 1..5 (the reel procedures differ only in these).
     platform::ControlArray<platform::PictureBox, 1, 5> reelWindow;
     platform::ControlArray<platform::ImageControl, 1, 5> reelStrip;
@@ -141,9 +142,9 @@ public:
 
     // --- The sound bank (the click sound is module-level)
     QByteArray WinSound1, WinSound2, WinSound3, WinSound4, StartupSound, FreeSpinSound, WinSound5, WinSound6,
-        WinSound7, WinSound8, WinSound9, WinSound10, WinSound11, WinSound12, WinSound13, NoMoneySound, WinSound14,
-        ReelStopSound, FreeSpinMusic1, FreeSpinMusic2, LandedSound1, LandedSound2, LandedSound3, LandedSound4,
-        LandedSound5;
+        WinSound7, WinSound8, WinSound9, WinSound10, WinSound11, WinSound12, WinSound13, NoMoneySound,
+        WinSound14, ReelStopSound, FreeSpinMusic1, FreeSpinMusic2, LandedSound1, LandedSound2, LandedSound3,
+        LandedSound4, LandedSound5;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

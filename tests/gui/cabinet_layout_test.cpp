@@ -24,7 +24,10 @@ struct ControlCase {
     bool enabled;
 };
 
-void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ControlCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ControlCase controlCases[] = {
     // Top displays (labels sized to their text are checked by position).
@@ -116,8 +119,8 @@ TEST_F(CabinetLayoutTest, TimersExistStoppedWithTheirIntervals)
 {
     // Six timers, none running when the window is created.
     const std::pair<platform::IntervalTimer*, int> timers[] = {
-        {window->Timer1, 200},         {window->Timer2, 200},   {window->Timer4, 100},
-        {window->timerwild, 200},      {window->Timerwincounter, 100}, {window->Timerrespin, 4000}};
+        {window->Timer1, 200},    {window->Timer2, 200},          {window->Timer4, 100},
+        {window->timerwild, 200}, {window->Timerwincounter, 100}, {window->Timerrespin, 4000}};
     for (const auto& [timer, interval] : timers) {
         EXPECT_EQ(timer->interval(), interval);
         EXPECT_FALSE(timer->isEnabled());
@@ -147,8 +150,8 @@ TEST_F(CabinetLayoutTest, SurfaceDrawingLiesBeneathWindowedControls)
     int lastSurfaceDrawn = -1;
     int firstWindowed = int(siblings.size());
     for (int i = 0; i < siblings.size(); ++i) {
-        const bool drawnOnSurface = qobject_cast<platform::Label*>(siblings[i]) ||
-                                    qobject_cast<platform::ImageControl*>(siblings[i]);
+        const bool drawnOnSurface =
+            qobject_cast<platform::Label*>(siblings[i]) || qobject_cast<platform::ImageControl*>(siblings[i]);
         if (drawnOnSurface)
             lastSurfaceDrawn = i;
         else

@@ -25,7 +25,8 @@ protected:
 
 TEST_F(CreditKeyboardTest, CoinsAddTwentyAndShowTheCredit)
 {
-    // COINS adds 20 coins to the credit and to the coins put in, without a click, and hides the no-credit panel.
+    // COINS adds 20 coins to the credit and to the coins put in, without a click, and hides the no-credit
+    // panel.
     mod.bank = 130;
     window->pannomoney->show();
     window->KeyPreview = false;
@@ -57,7 +58,10 @@ struct QuickCreditCase {
     bool limitMessage;
 };
 
-void PrintTo(const QuickCreditCase& c, std::ostream* os) { *os << "credit " << c.bank; }
+void PrintTo(const QuickCreditCase& c, std::ostream* os)
+{
+    *os << "credit " << c.bank;
+}
 
 class QuickCreditTest : public CreditKeyboardTest, public ::testing::WithParamInterface<QuickCreditCase> {};
 
@@ -74,19 +78,21 @@ TEST_P(QuickCreditTest, GrantsUpToTheLimit)
     if (c.limitMessage) {
         EXPECT_EQ(fakes.messages.shown[0].title, "Slots_Vantry");
         EXPECT_EQ(fakes.messages.shown[0].style, 64);
-        EXPECT_EQ(fakes.messages.shown[0].prompt,
-                  "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)");
+        EXPECT_EQ(
+            fakes.messages.shown[0].prompt,
+            "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)");
     }
     // A refused credit leaves the display as it was.
     EXPECT_EQ(window->PANELBANK->caption(), c.limitMessage ? shownBefore : QString::number(c.bankAfter));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limit, QuickCreditTest,
-    ::testing::Values(QuickCreditCase{0, 5000, 5000, false}, QuickCreditCase{45000, 50000, 5000, false},
-                      QuickCreditCase{45001, 45001, 0, true},
-                      QuickCreditCase{std::numeric_limits<std::int32_t>::max() - 1,
-                                      std::numeric_limits<std::int32_t>::max() - 1, 0, true}));
+INSTANTIATE_TEST_SUITE_P(Limit, QuickCreditTest,
+                         ::testing::Values(QuickCreditCase{0, 5000, 5000, false},
+                                           QuickCreditCase{45000, 50000, 5000, false},
+                                           QuickCreditCase{45001, 45001, 0, true},
+                                           QuickCreditCase{std::numeric_limits<std::int32_t>::max() - 1,
+                                                           std::numeric_limits<std::int32_t>::max() - 1, 0,
+                                                           true}));
 
 TEST_F(CreditKeyboardTest, QuickCreditDoesNothingDuringAFreeSpinSeries)
 {
@@ -151,7 +157,10 @@ struct SpaceBetCase {
     std::int16_t bet;
 };
 
-void PrintTo(const SpaceBetCase& c, std::ostream* os) { *os << "bet " << c.bet; }
+void PrintTo(const SpaceBetCase& c, std::ostream* os)
+{
+    *os << "bet " << c.bet;
+}
 
 class SpaceBetTest : public CreditKeyboardTest, public ::testing::WithParamInterface<SpaceBetCase> {};
 
@@ -162,7 +171,8 @@ TEST_P(SpaceBetTest, SpacePressesTheButtonOfTheCurrentBet)
     mod.bank = 100000;
     spin(c.chosenButton, stops::NoWin);
     const std::int32_t wagerBefore = mod.wager;
-    fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3], stops::NoWin[4]);
+    fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3],
+                           stops::NoWin[4]);
     pressKey(Qt::Key_Space);
     EXPECT_EQ(mod.games, 2);
     EXPECT_EQ(mod.wager - wagerBefore, c.bet * 20);

@@ -69,7 +69,10 @@ struct WinSoundCase {
     int winSound;
 };
 
-void PrintTo(const WinSoundCase& c, std::ostream* os) { *os << "win " << c.win; }
+void PrintTo(const WinSoundCase& c, std::ostream* os)
+{
+    *os << "win " << c.win;
+}
 
 class WinSoundTest : public HandOverTest, public ::testing::WithParamInterface<WinSoundCase> {};
 
@@ -80,8 +83,12 @@ TEST_P(WinSoundTest, PlaysTheSoundOfTheWinBracket)
     spin(c.betButton, stops::NinePairs);
     ASSERT_EQ(window->SpinWin, c.win);
     const QByteArray* expected[] = {nullptr,
-                                    &window->WinSound1, &window->WinSound2, &window->WinSound3,
-                                    &window->WinSound4, &window->WinSound5, &window->WinSound6};
+                                    &window->WinSound1,
+                                    &window->WinSound2,
+                                    &window->WinSound3,
+                                    &window->WinSound4,
+                                    &window->WinSound5,
+                                    &window->WinSound6};
     const auto sounds = takePlayedSounds();
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back(), *expected[c.winSound]);
@@ -89,9 +96,9 @@ TEST_P(WinSoundTest, PlaysTheSoundOfTheWinBracket)
 }
 
 INSTANTIATE_TEST_SUITE_P(Brackets, WinSoundTest,
-                         ::testing::Values(WinSoundCase{1, 4, 1}, WinSoundCase{2, 8, 2}, WinSoundCase{3, 12, 3},
-                                           WinSoundCase{4, 20, 3}, WinSoundCase{5, 40, 3},
-                                           WinSoundCase{6, 80, 6}));
+                         ::testing::Values(WinSoundCase{1, 4, 1}, WinSoundCase{2, 8, 2},
+                                           WinSoundCase{3, 12, 3}, WinSoundCase{4, 20, 3},
+                                           WinSoundCase{5, 40, 3}, WinSoundCase{6, 80, 6}));
 
 TEST_F(HandOverTest, ReelsRunAndRestExactlyAtTheirStops)
 {
@@ -117,9 +124,10 @@ TEST_F(HandOverTest, SpecialSymbolsLandWithTheirSounds)
     spin(1, stops::ThreeRocks);
     const auto sounds = takePlayedSounds();
     ASSERT_GE(sounds.size(), 9u);
-    const std::vector<QByteArray> expected{mod.ClickSound,        window->ReelStopSound, window->LandedSound1,
-                                           window->ReelStopSound, window->ReelStopSound, window->LandedSound3,
-                                           window->ReelStopSound, window->ReelStopSound, window->LandedSound5};
+    const std::vector<QByteArray> expected{
+        mod.ClickSound,        window->ReelStopSound, window->LandedSound1,
+        window->ReelStopSound, window->ReelStopSound, window->LandedSound3,
+        window->ReelStopSound, window->ReelStopSound, window->LandedSound5};
     EXPECT_EQ(std::vector<QByteArray>(sounds.begin(), sounds.begin() + 9), expected);
 }
 

@@ -22,8 +22,10 @@ TEST_F(PlayerRecordStoreTest, EverySaveWritesTheEightKeysInOrder)
     window->SavePlayerRecord();
 
     const std::vector<std::pair<QString, QString>> expected{
-        {"winroll", "1"}, {"reelspeed", "8"}, {"amountinvested", "20"}, {"wager", "400"},
-        {"total", "380"}, {"bank", "-5"},     {"games", "20"},          {"currentplayer", "Mrs. O'Brien, 2nd"}};
+        {"winroll", "1"},         {"reelspeed", "8"},
+        {"amountinvested", "20"}, {"wager", "400"},
+        {"total", "380"},         {"bank", "-5"},
+        {"games", "20"},          {"currentplayer", "Mrs. O'Brien, 2nd"}};
     ASSERT_EQ(fakes.settings.writes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(fakes.settings.writes[i].application, "vesk");
@@ -61,9 +63,13 @@ struct StoredTextCase {
     std::int64_t loaded; // the value the field holds after the load, starting from 0
 };
 
-void PrintTo(const StoredTextCase& c, std::ostream* os) { *os << c.key << "=\"" << c.stored << "\""; }
+void PrintTo(const StoredTextCase& c, std::ostream* os)
+{
+    *os << c.key << "=\"" << c.stored << "\"";
+}
 
-class DamagedValueTest : public PlayerRecordStoreTest, public ::testing::WithParamInterface<StoredTextCase> {};
+class DamagedValueTest : public PlayerRecordStoreTest,
+                         public ::testing::WithParamInterface<StoredTextCase> {};
 
 TEST_P(DamagedValueTest, LoadsAsTheRuleSays)
 {
@@ -80,12 +86,13 @@ TEST_P(DamagedValueTest, LoadsAsTheRuleSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, DamagedValueTest,
-                         ::testing::Values(StoredTextCase{"bank", "abc", 0}, StoredTextCase{"bank", "99999999999", 0},
-                                           StoredTextCase{"winroll", "70000", 0}, StoredTextCase{"bank", "-5", -5},
-                                           StoredTextCase{"bank", "", 0}, StoredTextCase{"bank", "12.5", 0},
-                                           StoredTextCase{"wager", " 300 ", 300}, StoredTextCase{"wager", "3 00", 0},
-                                           StoredTextCase{"winroll", "1", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Stored, DamagedValueTest,
+    ::testing::Values(StoredTextCase{"bank", "abc", 0}, StoredTextCase{"bank", "99999999999", 0},
+                      StoredTextCase{"winroll", "70000", 0}, StoredTextCase{"bank", "-5", -5},
+                      StoredTextCase{"bank", "", 0}, StoredTextCase{"bank", "12.5", 0},
+                      StoredTextCase{"wager", " 300 ", 300}, StoredTextCase{"wager", "3 00", 0},
+                      StoredTextCase{"winroll", "1", 1}));
 
 TEST_F(PlayerRecordStoreTest, StoreThatCannotBeWrittenLosesNothingElse)
 {

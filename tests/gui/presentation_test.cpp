@@ -25,7 +25,8 @@ protected:
 
 TEST_F(PresentationTest, FirstPaylineStartsDarkThenDrawsInItsColour)
 {
-    // Payline 3 comes first: a dark tick, then its segments in its colour with its badge hidden and its run lit.
+    // Payline 3 comes first: a dark tick, then its segments in its colour with its badge hidden and its run
+    // lit.
     window->Timer1_Timer();
     EXPECT_EQ(window->CurLine, 3);
     EXPECT_FALSE(window->Lineflash(1)->isVisible());
@@ -40,8 +41,8 @@ TEST_F(PresentationTest, FirstPaylineStartsDarkThenDrawsInItsColour)
     EXPECT_EQ(window->Lineflash(5)->x1(), 570);
     EXPECT_EQ(window->Lineflash(5)->y1(), 4440);
     EXPECT_FALSE(window->l(3)->isVisible());
-    EXPECT_TRUE(window->flasher(3)->isVisibleTo(window->Picture1)); // reel 1's bottom cell
-    EXPECT_TRUE(window->flasher(4)->isVisibleTo(window->Picture2)); // reel 2's bottom cell
+    EXPECT_TRUE(window->flasher(3)->isVisibleTo(window->Picture1));  // reel 1's bottom cell
+    EXPECT_TRUE(window->flasher(4)->isVisibleTo(window->Picture2));  // reel 2's bottom cell
     EXPECT_FALSE(window->flasher(9)->isVisibleTo(window->Picture3)); // beyond the pair
 }
 
@@ -59,7 +60,8 @@ TEST_F(PresentationTest, MovesOnToTheNextWinningPaylineAfterNineTicks)
 
 TEST_F(PresentationTest, StopsWhenNoPlayedPaylineWon)
 {
-    // With one payline played the two winners are out of play: the next tick stops the timer, draws nothing, does not pause.
+    // With one payline played the two winners are out of play: the next tick stops the timer, draws nothing,
+    // does not pause.
     click(window->payline(1));
     window->Timer1_Timer();
     EXPECT_FALSE(window->Timer1->isEnabled());

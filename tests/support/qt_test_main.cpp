@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // The offscreen platform cannot pass a fixed window size on to a window
