@@ -91,11 +91,11 @@ double plannedPausesMs(const vantry& window, std::int16_t reelSpeed)
 {
     double planned = 0.0;
     const std::array<std::int32_t, 6> targets{0,
-                                              window.Reel1Target,
-                                              window.Reel2Target,
-                                              window.Reel3Target,
-                                              window.Reel4Target,
-                                              window.Reel5Target};
+                                              window.fields().Reel1Target,
+                                              window.fields().Reel2Target,
+                                              window.fields().Reel3Target,
+                                              window.fields().Reel4Target,
+                                              window.fields().Reel5Target};
     for (const engine::ReelStopStep& step : engine::reelStopAnimation(targets, reelSpeed))
         if (step.kind == engine::ReelStopStep::Kind::Frame)
             planned += step.frame.pauseMs;
@@ -184,7 +184,7 @@ int main(int argc, char** argv)
             module.bank = ampleCredit;
             random.pushStops(noWinStops[0], noWinStops[1], noWinStops[2], noWinStops[3], noWinStops[4]);
             events.clear();
-            window.play(1)->press();
+            window.findChild<platform::PictureButton*>(QStringLiteral("play(1)"))->press();
             const StopTiming timing = timingOf(events, plannedPausesMs(window, reelSpeed));
             if (timing.frameWorkMs.empty()) {
                 std::fprintf(stderr, "the spin at reel speed %d showed no stop\n", reelSpeed);

@@ -19,6 +19,8 @@ public:
     void set(int index, Control* control) { m_controls[static_cast<std::size_t>(index - First)] = control; }
     static constexpr int first() { return First; }
     static constexpr int last() { return Last; }
+    auto begin() const { return m_controls.begin(); }
+    auto end() const { return m_controls.end(); }
 
 private:
     std::array<Control*, Last - First + 1> m_controls{};

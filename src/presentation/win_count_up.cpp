@@ -1,34 +1,51 @@
-// The win counted up on the WIN display, ten ticks a second.
+#include "win_count_up.h"
 
-#include "shell/vantry.h"
-
+#include "cabinet/amount_text.h"
+#include "cabinet/displays.h"
 #include "engine/count_up.h"
+#include "engine/player_record.h"
+#include "engine/vantry_fields.h"
 #include "platform/interval_timer.h"
-#include "platform/label.h"
-#include "platform/picture_button.h"
 
-void vantry::Timerwincounter_Timer()
+WinCountUp::WinCountUp(engine::VantryFields& fields, engine::PlayerRecord& record, Displays& displays,
+                       platform::Services services, QObject& timerOwner,
+                       std::function<void()> seriesCountEnded)
+    : m_fields(fields), m_record(record), m_displays(displays), m_services(services),
+      m_seriesCountEnded(std::move(seriesCountEnded)),
+      Timerwincounter(new platform::IntervalTimer(&timerOwner, 100, [this] { Timerwincounter_Timer(); }))
+{
+    Timerwincounter->setObjectName(QStringLiteral("Timerwincounter"));
+}
+
+void WinCountUp::start()
+{
+    Timerwincounter->setEnabled(true);
+}
+
+void WinCountUp::stop()
+{
+    Timerwincounter->setEnabled(false);
+}
+
+void WinCountUp::Timerwincounter_Timer()
 {
     m_services.events.letQueuedEventsRun();
-    const bool series = FreeSpinsAwarded >= 1;
-    const engine::CountUpTick tick = engine::advanceCountUp(*this, mod);
+    const bool series = m_fields.FreeSpinsAwarded >= 1;
+    const engine::CountUpTick tick = engine::advanceCountUp(m_fields, m_record);
 
-    LABWIN->setCaption(WholeText(tick.shown));
-    lblwin->setCaption(MoneyText(tick.shown));
+    m_displays.showWin(tick.shown);
     if (!series) {
         if (tick.complete) {
-            ShowCredit();
-            Timerwincounter->setEnabled(false);
+            m_displays.showCredit(m_record.bank);
+            stop();
         }
         return;
     }
     if (!tick.complete) {
-        Lblcurrentwin->setCaption(WholeText(tick.currentWin));
+        m_displays.setCurrentWin(cabinet::wholeText(tick.currentWin));
         return;
     }
-    Timerwincounter->setEnabled(false);
-    Lblcurrentwin->setCaption(WholeText(tick.currentWin));
-    takewin->setEnabled(false);
-    m_services.events.letQueuedEventsRun();
-    Timerrespin->setEnabled(true);
+    stop();
+    m_displays.setCurrentWin(cabinet::wholeText(tick.currentWin));
+    m_seriesCountEnded();
 }

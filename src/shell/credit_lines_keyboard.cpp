@@ -1,12 +1,13 @@
-// Coins, quick credit, the line buttons and the keyboard.
+#include "credit_lines_keyboard.h"
 
-#include "vantry.h"
-
+#include "cabinet/displays.h"
+#include "cabinet/reel_windows.h"
+#include "cabinet/sound_bank.h"
+#include "cabinet/spin_controls.h"
 #include "engine/bet_buttons.h"
 #include "engine/checked_arithmetic.h"
-#include "platform/image_control.h"
-#include "platform/panel.h"
-#include "platform/picture_box.h"
+#include "engine/player_record.h"
+#include "engine/vantry_fields.h"
 #include "platform/picture_button.h"
 
 #include <QChar>
@@ -27,72 +28,84 @@ std::int16_t linesOfButton(int index)
 
 } // namespace
 
-void vantry::COINSIN_Click()
+CreditLinesKeyboard::CreditLinesKeyboard(engine::VantryFields& fields, engine::PlayerRecord& record,
+                                         platform::MessageBoxes& messages, Cabinet cabinet)
+    : m_fields(fields), m_record(record), m_messages(messages), m_cabinet(cabinet)
 {
-    pannomoney->hide();
-    engine::checkedAdd(mod.bank, CoinsPerPress);
-    engine::checkedAdd(mod.amountinvested, CoinsPerPress);
-    ShowCredit();
-    Refresh();
-    KeyPreview = true;
+    SpinControls& controls = m_cabinet.controls;
+    QObject::connect(controls.COINSIN(), &QAbstractButton::clicked, controls.COINSIN(),
+                     [this] { COINSIN_Click(); });
+    for (int i = SpinControls::LineButtons::first(); i <= SpinControls::LineButtons::last(); ++i)
+        QObject::connect(controls.payline(i), &QAbstractButton::clicked, controls.payline(i),
+                         [this, i] { payline_Click(std::int16_t(i)); });
 }
 
-void vantry::mnuquickcredit_Click()
+void CreditLinesKeyboard::COINSIN_Click()
 {
-    if (FreeSpinsAwarded > 0)
+    m_cabinet.controls.hideNoMoney();
+    engine::checkedAdd(m_record.bank, CoinsPerPress);
+    engine::checkedAdd(m_record.amountinvested, CoinsPerPress);
+    m_cabinet.displays.showCredit(m_record.bank);
+    m_cabinet.controls.refreshWindow();
+    m_cabinet.controls.setKeyPreview(true);
+}
+
+void CreditLinesKeyboard::mnuquickcredit_Click()
+{
+    if (m_fields.FreeSpinsAwarded > 0)
         return;
-    PlaySound(mod.ClickSound);
+    m_cabinet.sounds.play(Sound::Click);
     // A credit so large that the addition cannot be made is refused like any
     // credit above the limit, and nothing is taken back that was not added.
-    const bool added = engine::checkedAdd(mod.bank, QuickCredit);
-    if (added && mod.bank <= QuickCreditLimit) {
-        pannomoney->hide();
-        engine::checkedAdd(mod.amountinvested, QuickCredit);
-        ShowCredit();
-        KeyPreview = true;
+    const bool added = engine::checkedAdd(m_record.bank, QuickCredit);
+    if (added && m_record.bank <= QuickCreditLimit) {
+        m_cabinet.controls.hideNoMoney();
+        engine::checkedAdd(m_record.amountinvested, QuickCredit);
+        m_cabinet.displays.showCredit(m_record.bank);
+        m_cabinet.controls.setKeyPreview(true);
     }
     else {
         const QString prompt = QStringLiteral("Sorry... You've reached the limit, ") + QChar(13) +
                                QStringLiteral("Please lose some more first") + QChar(13) +
                                QStringLiteral("(Shouldn't take long !!!)");
-        m_services.messages.show(prompt, QStringLiteral("Slots_Vantry"), 64);
+        m_messages.show(prompt, QStringLiteral("Slots_Vantry"), 64);
         if (added)
-            engine::checkedAdd(mod.bank, -QuickCredit);
+            engine::checkedAdd(m_record.bank, -QuickCredit);
     }
 }
 
-void vantry::payline_Click(std::int16_t Index)
+void CreditLinesKeyboard::payline_Click(std::int16_t Index)
 {
+    engine::VantryFields& f = m_fields;
     if (const std::int16_t lines = linesOfButton(Index))
-        NumLines = lines;
-    for (FlashPhase = 1; FlashPhase <= 20; ++FlashPhase)
-        l(FlashPhase)->setPicture(linepics.picture(FlashPhase));
-    for (FlashPhase = std::int16_t(NumLines + 1); FlashPhase <= 20; ++FlashPhase)
-        l(FlashPhase)->setPicture(linepics.picture(FlashPhase + 20));
-    for (int cell = 1; cell <= 15; ++cell)
-        flasher(cell)->hide();
+        f.NumLines = lines;
+    // The badge loop counts with the presentation's FlashPhase.
+    for (f.FlashPhase = 1; f.FlashPhase <= engine::PaylineArray::size(); ++f.FlashPhase)
+        m_cabinet.reels.showBadgeLit(f.FlashPhase, f.FlashPhase <= f.NumLines);
+    m_cabinet.reels.hideCells();
 }
 
-void vantry::Form_KeyPress(std::int16_t& KeyAscii)
+void CreditLinesKeyboard::Form_KeyPress(std::int16_t& KeyAscii)
 {
-    if (FreeSpinsAwarded > 0)
+    engine::VantryFields& f = m_fields;
+    if (f.FreeSpinsAwarded > 0)
         return;
-    if (stake() > mod.bank) {
-        PlaySound(NoMoneySound);
-        pannomoney->show();
-        Refresh();
+    if (f.stake() > m_record.bank) {
+        m_cabinet.sounds.play(Sound::NoMoney);
+        m_cabinet.controls.showNoMoney();
+        m_cabinet.controls.refreshWindow();
         return;
     }
-    engine::checkedAdd(KeyGuard, 1);
-    if (KeyGuard > 1)
+    engine::checkedAdd(f.KeyGuard, 1);
+    if (f.KeyGuard > 1)
         return;
     if (KeyAscii == Space) {
-        if (const int button = engine::betButtonOfBet(BetPerLine)) {
-            play(button)->press();
-            KeyGuard = 0;
+        if (const int button = engine::betButtonOfBet(f.BetPerLine)) {
+            m_cabinet.controls.play(button)->press();
+            f.KeyGuard = 0;
         }
         return;
     }
     KeyAscii = Space;
-    KeyGuard = 0;
+    f.KeyGuard = 0;
 }

@@ -1,33 +1,71 @@
-// The menus that open the about box and the pay table. Neither acts during a
-// free-spin series; each disables the main window until its window closes.
+#include "menus.h"
 
-#include "vantry.h"
+#include "spin_driver.h"
 
-#include "platform/panel.h"
+#include "cabinet/sound_bank.h"
+#include "cabinet/spin_controls.h"
+#include "engine/vantry_fields.h"
+#include "windows/aboutvantry.h"
+#include "windows/vantrypays.h"
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 
-void vantry::mnuabout_Click()
+Menus::Menus(QMainWindow& window, engine::VantryFields& fields, platform::Services services,
+             SoundBank& sounds, SpinControls& controls, SpinDriver& driver, Commands commands)
+    : m_window(window), m_fields(fields), m_services(services), m_sounds(sounds), m_controls(controls)
 {
-    if (FreeSpinsAwarded > 0)
+    QMenuBar* bar = window.menuBar();
+    // The items are found by their names; the window's menu bar owns them.
+    const auto item = [bar, &driver](const char* name, const QString& caption,
+                                     std::function<void()> command) {
+        QAction* action = bar->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        if (command)
+            QObject::connect(action, &QAction::triggered, bar,
+                             [&driver, command] { driver.runWhenIdle(command); });
+    };
+    item("mnuabout", QStringLiteral("&about"), [this] { mnuabout_Click(); });
+    item("mnuptble", QStringLiteral("&Paytable"), [this] { mnuptble_Click(); });
+    item("mnuplayer", QStringLiteral("Options"), nullptr);
+    item("mnuquickcredit", QStringLiteral("Quick Credit"), std::move(commands.quickCredit));
+    item("mnuexit", QStringLiteral("&exit"), std::move(commands.exit));
+}
+
+Menus::~Menus() = default;
+
+vantrypays* Menus::payTable() const
+{
+    return m_vantrypays.get();
+}
+
+aboutvantry* Menus::aboutBox() const
+{
+    return m_aboutvantry.get();
+}
+
+void Menus::mnuabout_Click()
+{
+    if (m_fields.FreeSpinsAwarded > 0)
         return;
-    PlaySound(mod.ClickSound);
-    setEnabled(false);
-    aboutvantry& box = mod.aboutvantry.load(*this, m_services);
+    m_sounds.play(Sound::Click);
+    m_window.setEnabled(false);
+    aboutvantry& box = m_aboutvantry.load(m_window, m_services);
     box.show();
     box.lblTitle->setVisible(true);
     box.setHeightTwips(1815);
     box.centreform(box);
 }
 
-void vantry::mnuptble_Click()
+void Menus::mnuptble_Click()
 {
-    if (FreeSpinsAwarded > 0)
+    if (m_fields.FreeSpinsAwarded > 0)
         return;
-    PlaySound(mod.ClickSound);
-    pannomoney->hide();
-    setEnabled(false);
-    vantrypays& pays = mod.vantrypays.load(*this);
+    m_sounds.play(Sound::Click);
+    m_controls.hideNoMoney();
+    m_window.setEnabled(false);
+    vantrypays& pays = m_vantrypays.load(m_window);
     pays.show();
     pays.CenterForm(pays);
 }

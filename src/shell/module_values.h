@@ -1,10 +1,6 @@
 #pragma once
 
-#include "window_instance.h"
-
 #include "engine/player_record.h"
-#include "windows/aboutvantry.h"
-#include "windows/vantrypays.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,13 +16,10 @@ struct DisplayRequest {
 
 /// The values that outlive a spin and are shared with the other windows: the
 /// current player's record, its slot, the measured screen resolution, the
-/// click sound, the last display request and the one instance of each
-/// secondary window. Zero (empty) at program start.
+/// click sound and the last display request. Zero (empty) at program start.
 struct ModuleValues : engine::PlayerRecord {
     QString PlayerSlot;
     std::int32_t ScreenDpi = 0;
     QByteArray ClickSound;
     DisplayRequest DevMode;
-    WindowInstance<::vantrypays> vantrypays;
-    WindowInstance<::aboutvantry> aboutvantry;
 };

@@ -1,12 +1,12 @@
 // The current player's record in the settings store.
 
-#include "vantry.h"
+#include "player_record_store.h"
 
 namespace {
 const QString Application = QStringLiteral("vesk");
 }
 
-void vantry::SavePlayerRecord()
+void PlayerRecordStore::SavePlayerRecord()
 {
     const QString section = QString::fromStdString(engine::playerSection(mod.PlayerSlot.toStdString()));
     const auto texts = engine::recordTexts(mod);
@@ -19,7 +19,7 @@ void vantry::SavePlayerRecord()
     }
 }
 
-void vantry::LoadPlayerRecord()
+void PlayerRecordStore::LoadPlayerRecord()
 {
     const QString section = QString::fromStdString(engine::playerSection(mod.PlayerSlot.toStdString()));
     for (std::string_view key : engine::PlayerRecordKeys) {

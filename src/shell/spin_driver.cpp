@@ -1,88 +1,89 @@
-// The one entry to a spin: a bet button, pressed by the player, the space
-// bar or the free-spin auto-play.
+#include "spin_driver.h"
 
-#include "vantry.h"
+#include "spin_chain.h"
 
+#include "cabinet/displays.h"
+#include "cabinet/sound_bank.h"
+#include "cabinet/spin_controls.h"
 #include "engine/bet_buttons.h"
-#include "platform/interval_timer.h"
-#include "platform/label.h"
-#include "platform/panel.h"
+#include "engine/player_record.h"
+#include "engine/vantry_fields.h"
 #include "platform/picture_button.h"
+#include "presentation/win_count_up.h"
 
 #include <utility>
 
-void vantry::SetSpinControlsEnabled(bool enabled)
+SpinDriver::SpinDriver(engine::VantryFields& fields, engine::PlayerRecord& record,
+                       platform::EventPump& events, Collaborators collaborators)
+    : m_fields(fields), m_record(record), m_events(events), m_with(collaborators)
 {
-    COINSIN->setEnabled(enabled);
-    for (int i = 1; i <= 6; ++i)
-        play(i)->setEnabled(enabled);
-    for (int i = 1; i <= 5; ++i)
-        payline(i)->setEnabled(enabled);
+    for (int i = SpinControls::BetButtons::first(); i <= SpinControls::BetButtons::last(); ++i)
+        QObject::connect(m_with.controls.play(i), &QAbstractButton::clicked, m_with.controls.play(i),
+                         [this, i] { play_Click(std::int16_t(i)); });
 }
 
-void vantry::play_Click(std::int16_t Index)
+void SpinDriver::play_Click(std::int16_t Index)
 {
-    if (FreeSpinsAwarded <= 0) {
-        PlaySound(mod.ClickSound);
+    engine::VantryFields& f = m_fields;
+    if (f.FreeSpinsAwarded <= 0) {
+        m_with.sounds.play(Sound::Click);
 
-        ScatterFrame = 1;
-        BadgeLastFrame = 0;
-        FreeWildFrame = 0;
-        WildFrame = 0;
-        BadgeFrame = 0;
-        CurLine = 0;
+        f.ScatterFrame = 1;
+        f.BadgeLastFrame = 0;
+        f.FreeWildFrame = 0;
+        f.WildFrame = 0;
+        f.BadgeFrame = 0;
+        f.CurLine = 0;
 
-        TakenWin = 0;
-        AtRisk = 0;
-        FreeSpinWin = 0;
-        WinShown = 0;
+        f.TakenWin = 0;
+        f.AtRisk = 0;
+        f.FreeSpinWin = 0;
+        f.WinShown = 0;
 
         if (const std::int16_t bet = engine::betOfBetButton(Index))
-            BetPerLine = bet;
+            f.BetPerLine = bet;
 
-        if (stake() > mod.bank) {
-            PlaySound(NoMoneySound);
-            pannomoney->show();
-            COINSIN->setEnabled(true);
+        if (f.stake() > m_record.bank) {
+            m_with.sounds.play(Sound::NoMoney);
+            m_with.controls.showNoMoney();
+            m_with.controls.enableCoins();
             return;
         }
     }
 
     m_spinning = true;
-    SetSpinControlsEnabled(false);
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(false);
-    Timer4->setEnabled(false);
+    m_with.controls.lock();
+    m_with.controls.stopPresentation();
 
-    if (FreeSpinsAwarded < 1) {
-        doublebutton->show();
-        LABWIN->setCaption(QStringLiteral("Good Luck"));
-        lblwin->setCaption(QStringLiteral(" "));
-        lbllast->setCaption(WholeText(stake()));
-        ShowCredit();
-        Timerwincounter->setEnabled(false);
+    if (f.FreeSpinsAwarded < 1) {
+        m_with.controls.showDoubleUp();
+        m_with.displays.setWinCaption(QStringLiteral("Good Luck"));
+        m_with.displays.setMoneyWinCaption(QStringLiteral(" "));
+        m_with.displays.showLastBet(f.stake());
+        m_with.displays.showCredit(m_record.bank);
+        m_with.countUp.stop();
     }
 
-    for (CurLine = 1; CurLine <= 5; ++CurLine)
-        ScatterCell(CurLine) = 0;
-    for (int line = 1; line <= 20; ++line)
-        WinCount(line) = 0;
+    for (f.CurLine = 1; f.CurLine <= engine::ReelArray::size(); ++f.CurLine)
+        f.ScatterCell(f.CurLine) = 0;
+    for (int line = 1; line <= engine::PaylineArray::size(); ++line)
+        f.WinCount(line) = 0;
 
-    SpinReel1();
+    m_with.chain.SpinReel1();
 
-    KeyGuard = 0;
-    m_services.events.letQueuedInputRun();
+    f.KeyGuard = 0;
+    m_events.letQueuedInputRun();
 
-    SetSpinControlsEnabled(true);
+    m_with.controls.unlock();
     m_spinning = false;
-    for (const auto command : std::exchange(m_menuCommandsAfterSpin, {}))
-        (this->*command)();
+    for (const auto& command : std::exchange(m_commandsAfterSpin, {}))
+        command();
 }
 
-void vantry::RunMenuCommand(void (vantry::*command)())
+void SpinDriver::runWhenIdle(std::function<void()> command)
 {
     if (m_spinning)
-        m_menuCommandsAfterSpin.push_back(command);
+        m_commandsAfterSpin.push_back(std::move(command));
     else
-        (this->*command)();
+        command();
 }

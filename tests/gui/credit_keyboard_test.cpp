@@ -28,15 +28,15 @@ TEST_F(CreditKeyboardTest, CoinsAddTwentyAndShowTheCredit)
     // COINS adds 20 coins to the credit and to the coins put in, without a click, and hides the no-credit
     // panel.
     mod.bank = 130;
-    window->pannomoney->show();
-    window->KeyPreview = false;
-    click(window->COINSIN);
+    panel("pannomoney")->show();
+    window->spinControls().setKeyPreview(false);
+    click(pictureButton("COINSIN"));
     EXPECT_EQ(mod.bank, 150);
     EXPECT_EQ(mod.amountinvested, 20);
-    EXPECT_EQ(window->PANELBANK->caption(), "150");
-    EXPECT_EQ(window->Lblcredit->caption(), "$ 1.5");
-    EXPECT_FALSE(window->pannomoney->isVisible());
-    EXPECT_TRUE(window->KeyPreview);
+    EXPECT_EQ(label("PANELBANK")->caption(), "150");
+    EXPECT_EQ(label("Lblcredit")->caption(), "$ 1.5");
+    EXPECT_FALSE(panel("pannomoney")->isVisible());
+    EXPECT_TRUE(keyPreview());
     EXPECT_TRUE(fakes.sound.played.empty());
 }
 
@@ -46,7 +46,7 @@ TEST_F(CreditKeyboardTest, CountsThatWouldPassThe32BitRangeAreSkipped)
     constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
     mod.bank = top - 10;
     mod.amountinvested = top - 5;
-    click(window->COINSIN);
+    click(pictureButton("COINSIN"));
     EXPECT_EQ(mod.bank, top - 10);
     EXPECT_EQ(mod.amountinvested, top - 5);
 }
@@ -70,8 +70,8 @@ TEST_P(QuickCreditTest, GrantsUpToTheLimit)
     // Quick Credit adds 5000 while the credit stays within 50000, otherwise says so and changes nothing.
     const QuickCreditCase c = GetParam();
     mod.bank = c.bank;
-    const QString shownBefore = window->PANELBANK->caption();
-    window->mnuquickcredit->trigger();
+    const QString shownBefore = label("PANELBANK")->caption();
+    menuItem("mnuquickcredit")->trigger();
     EXPECT_EQ(mod.bank, c.bankAfter);
     EXPECT_EQ(mod.amountinvested, c.investedAfter);
     ASSERT_EQ(fakes.messages.shown.size(), c.limitMessage ? 1u : 0u);
@@ -83,7 +83,7 @@ TEST_P(QuickCreditTest, GrantsUpToTheLimit)
             "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)");
     }
     // A refused credit leaves the display as it was.
-    EXPECT_EQ(window->PANELBANK->caption(), c.limitMessage ? shownBefore : QString::number(c.bankAfter));
+    EXPECT_EQ(label("PANELBANK")->caption(), c.limitMessage ? shownBefore : QString::number(c.bankAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(Limit, QuickCreditTest,
@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Limit, QuickCreditTest,
 TEST_F(CreditKeyboardTest, QuickCreditDoesNothingDuringAFreeSpinSeries)
 {
     // In a series Quick Credit does nothing at all, not even the click.
-    window->FreeSpinsAwarded = 11;
-    window->mnuquickcredit->trigger();
+    fields().FreeSpinsAwarded = 11;
+    menuItem("mnuquickcredit")->trigger();
     EXPECT_EQ(mod.bank, 0);
     EXPECT_TRUE(fakes.sound.played.empty());
 }
@@ -106,19 +106,19 @@ TEST_F(CreditKeyboardTest, QuickCreditDoesNothingDuringAFreeSpinSeries)
 TEST_F(CreditKeyboardTest, LineButtonsLightThePlayedBadges)
 {
     // One line lights badge 1 and shows 2 to 20 unlit; twenty light them all; the cell highlights go.
-    window->flasher(7)->show();
-    click(window->payline(1));
-    EXPECT_EQ(window->NumLines, 1);
-    EXPECT_EQ(window->l(1)->picture().toImage(), window->linepics.picture(1).toImage());
+    flasher(7)->show();
+    click(payline(1));
+    EXPECT_EQ(fields().NumLines, 1);
+    EXPECT_EQ(l(1)->picture().toImage(), window->reels().linepics().picture(1).toImage());
     for (int k = 2; k <= 20; ++k)
-        EXPECT_EQ(window->l(k)->picture().toImage(), window->linepics.picture(k + 20).toImage()) << k;
-    EXPECT_FALSE(window->flasher(7)->isVisibleTo(window->Picture3));
-    EXPECT_GT(window->FlashPhase, 1);
+        EXPECT_EQ(l(k)->picture().toImage(), window->reels().linepics().picture(k + 20).toImage()) << k;
+    EXPECT_FALSE(flasher(7)->isVisibleTo(pictureBox("Picture3")));
+    EXPECT_GT(fields().FlashPhase, 1);
 
-    click(window->payline(5));
-    EXPECT_EQ(window->NumLines, 20);
+    click(payline(5));
+    EXPECT_EQ(fields().NumLines, 20);
     for (int k = 1; k <= 20; ++k)
-        EXPECT_EQ(window->l(k)->picture().toImage(), window->linepics.picture(k).toImage()) << k;
+        EXPECT_EQ(l(k)->picture().toImage(), window->reels().linepics().picture(k).toImage()) << k;
 }
 
 TEST_F(CreditKeyboardTest, SpaceBeforeAnyBetStartsNothingAndKeepsTheGuard)
@@ -127,13 +127,13 @@ TEST_F(CreditKeyboardTest, SpaceBeforeAnyBetStartsNothingAndKeepsTheGuard)
     mod.bank = 1000;
     pressKey(Qt::Key_Space);
     EXPECT_EQ(mod.games, 0);
-    EXPECT_EQ(window->KeyGuard, 1);
+    EXPECT_EQ(fields().KeyGuard, 1);
     pressKey(Qt::Key_Space);
-    EXPECT_EQ(window->KeyGuard, 2);
+    EXPECT_EQ(fields().KeyGuard, 2);
     EXPECT_EQ(fakes.random.draws, 0);
 
     spin(1, stops::NoWin); // a spin with the mouse resets the guard
-    EXPECT_EQ(window->KeyGuard, 0);
+    EXPECT_EQ(fields().KeyGuard, 0);
 }
 
 TEST_F(CreditKeyboardTest, SpaceWithTooLittleCreditShowsThePanel)
@@ -145,11 +145,11 @@ TEST_F(CreditKeyboardTest, SpaceWithTooLittleCreditShowsThePanel)
     fakes.sound.played.clear();
     pressKey(Qt::Key_Space);
     EXPECT_EQ(mod.games, 1);
-    EXPECT_TRUE(window->pannomoney->isVisible());
+    EXPECT_TRUE(panel("pannomoney")->isVisible());
     const auto sounds = takePlayedSounds();
     ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds[0], window->NoMoneySound);
-    EXPECT_EQ(window->KeyGuard, 0);
+    EXPECT_EQ(sounds[0], wave(Sound::NoMoney));
+    EXPECT_EQ(fields().KeyGuard, 0);
 }
 
 struct SpaceBetCase {
@@ -176,7 +176,7 @@ TEST_P(SpaceBetTest, SpacePressesTheButtonOfTheCurrentBet)
     pressKey(Qt::Key_Space);
     EXPECT_EQ(mod.games, 2);
     EXPECT_EQ(mod.wager - wagerBefore, c.bet * 20);
-    EXPECT_EQ(window->KeyGuard, 0);
+    EXPECT_EQ(fields().KeyGuard, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bets, SpaceBetTest,
@@ -188,9 +188,9 @@ TEST_F(CreditKeyboardTest, OtherKeysBecomeASpaceAndResetTheGuard)
     // Any other key is turned into a space for the control with the focus and starts no spin.
     mod.bank = 1000;
     std::int16_t key = 'a';
-    window->Form_KeyPress(key);
+    window->creditLinesKeyboard().Form_KeyPress(key);
     EXPECT_EQ(key, 32);
-    EXPECT_EQ(window->KeyGuard, 0);
+    EXPECT_EQ(fields().KeyGuard, 0);
     EXPECT_EQ(mod.games, 0);
 }
 
@@ -198,16 +198,16 @@ TEST_F(CreditKeyboardTest, KeyboardIsOffDuringASeriesAndWithoutPreview)
 {
     // The key handler does nothing in a series, and no key reaches it while the preview is off.
     mod.bank = 1000;
-    window->FreeSpinsAwarded = 11;
+    fields().FreeSpinsAwarded = 11;
     std::int16_t key = 'a';
-    window->Form_KeyPress(key);
+    window->creditLinesKeyboard().Form_KeyPress(key);
     EXPECT_EQ(key, 'a');
-    EXPECT_EQ(window->KeyGuard, 0);
+    EXPECT_EQ(fields().KeyGuard, 0);
 
-    window->FreeSpinsAwarded = 0;
-    window->KeyPreview = false;
+    fields().FreeSpinsAwarded = 0;
+    window->spinControls().setKeyPreview(false);
     pressKey(Qt::Key_Space);
-    EXPECT_EQ(window->KeyGuard, 0);
+    EXPECT_EQ(fields().KeyGuard, 0);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
     void trigger(int betButton = 1)
     {
         spin(betButton, stops::ThreeRocks);
-        ASSERT_EQ(window->FreeSpinsAwarded, 11);
+        ASSERT_EQ(fields().FreeSpinsAwarded, 11);
     }
 
     void script(const std::array<int, 5>& stops)
@@ -72,12 +72,12 @@ protected:
     /// payout control, music), 0 where none is given.
     void autoPlay(const std::array<int, 5>& stops, std::initializer_list<double> draws = {})
     {
-        ASSERT_TRUE(window->Timerwincounter->isEnabled());
-        window->Timerwincounter_Timer();
-        ASSERT_TRUE(window->Timerrespin->isEnabled());
+        ASSERT_TRUE(timer("Timerwincounter")->isEnabled());
+        window->winCountUp().Timerwincounter_Timer();
+        ASSERT_TRUE(timer("Timerrespin")->isEnabled());
         script(stops);
         fakes.random.push(draws);
-        window->Timerrespin_Timer();
+        window->freeSpinSeries().Timerrespin_Timer();
     }
 
     /// Free spins that win nothing.
@@ -87,7 +87,7 @@ protected:
             autoPlay(stops::NoWin);
     }
 
-    QString spinsLeft() const { return window->spinsleft->caption(); }
+    QString spinsLeft() const { return label("spinsleft")->caption(); }
 };
 
 TEST_F(FreeSpinsTest, ThreeScattersFromTheBaseGameStartASeries)
@@ -98,39 +98,39 @@ TEST_F(FreeSpinsTest, ThreeScattersFromTheBaseGameStartASeries)
 
     const auto& played = fakes.sound.played;
     ASSERT_GE(played.size(), 2u);
-    EXPECT_EQ(played[played.size() - 2].wave, window->FreeSpinSound);
+    EXPECT_EQ(played[played.size() - 2].wave, wave(Sound::FreeSpinAward));
     EXPECT_FALSE(played[played.size() - 2].loop);
-    EXPECT_EQ(played.back().wave, window->FreeSpinMusic1);
+    EXPECT_EQ(played.back().wave, wave(Sound::FreeSpinMusic1));
     EXPECT_TRUE(played.back().loop);
     EXPECT_EQ(fakes.events.sleeps.back(), 1000);
 
-    EXPECT_EQ(window->FreeSpinsAwarded, 11);
-    EXPECT_EQ(window->FreeSpinsPlayed, 1);
-    EXPECT_TRUE(shown(window->spinsleft));
+    EXPECT_EQ(fields().FreeSpinsAwarded, 11);
+    EXPECT_EQ(fields().FreeSpinsPlayed, 1);
+    EXPECT_TRUE(shown(label("spinsleft")));
     EXPECT_EQ(spinsLeft(), "     Freespins Remaining  10");
-    EXPECT_EQ(window->LABWIN->caption(), "100");
-    EXPECT_EQ(window->lblwin->caption(), "$ 1");
+    EXPECT_EQ(label("LABWIN")->caption(), "100");
+    EXPECT_EQ(label("lblwin")->caption(), "$ 1");
     EXPECT_EQ(mod.bank, 10000) << "the stake is given back";
-    EXPECT_EQ(window->PANELBANK->caption(), "9980") << "the credit labels wait for TAKE WIN";
+    EXPECT_EQ(label("PANELBANK")->caption(), "9980") << "the credit labels wait for TAKE WIN";
 
     for (int i = 1; i <= 6; ++i)
-        EXPECT_FALSE(shown(window->play(i))) << "play " << i;
+        EXPECT_FALSE(shown(play(i))) << "play " << i;
     for (int i = 1; i <= 5; ++i)
-        EXPECT_FALSE(shown(window->payline(i))) << "payline " << i;
-    EXPECT_FALSE(shown(window->COINSIN));
-    EXPECT_FALSE(shown(window->doublebutton));
-    EXPECT_FALSE(window->doublebutton->isEnabled());
-    EXPECT_FALSE(window->KeyPreview);
-    EXPECT_FALSE(shown(window->LABLASTBET));
-    EXPECT_FALSE(shown(window->lbllast));
-    EXPECT_TRUE(shown(window->LABTHISWIN));
-    EXPECT_TRUE(shown(window->Lblcurrentwin));
+        EXPECT_FALSE(shown(payline(i))) << "payline " << i;
+    EXPECT_FALSE(shown(pictureButton("COINSIN")));
+    EXPECT_FALSE(shown(pictureButton("doublebutton")));
+    EXPECT_FALSE(pictureButton("doublebutton")->isEnabled());
+    EXPECT_FALSE(keyPreview());
+    EXPECT_FALSE(shown(pictureBox("LABLASTBET")));
+    EXPECT_FALSE(shown(label("lbllast")));
+    EXPECT_TRUE(shown(pictureBox("LABTHISWIN")));
+    EXPECT_TRUE(shown(label("Lblcurrentwin")));
 
     // The trigger spin's own paylines are not presented; the count-up leads to the auto-play.
-    EXPECT_TRUE(window->Timer2->isEnabled());
-    EXPECT_FALSE(window->Timer1->isEnabled());
-    EXPECT_FALSE(window->timerwild->isEnabled());
-    EXPECT_TRUE(window->Timerwincounter->isEnabled());
+    EXPECT_TRUE(timer("Timer2")->isEnabled());
+    EXPECT_FALSE(timer("Timer1")->isEnabled());
+    EXPECT_FALSE(timer("timerwild")->isEnabled());
+    EXPECT_TRUE(timer("Timerwincounter")->isEnabled());
 
     // The space bar does nothing during the series.
     const int draws = fakes.random.draws;
@@ -143,8 +143,8 @@ TEST_F(FreeSpinsTest, MusicIsDrawnFromTwo)
     // The draw after the payout control's picks the second music.
     script(stops::ThreeRocks);
     fakes.random.push({0.0, SecondMusic});
-    click(window->play(1));
-    EXPECT_EQ(fakes.sound.played.back().wave, window->FreeSpinMusic2);
+    click(play(1));
+    EXPECT_EQ(fakes.sound.played.back().wave, wave(Sound::FreeSpinMusic2));
     EXPECT_TRUE(fakes.sound.played.back().loop);
 }
 
@@ -152,12 +152,12 @@ TEST_F(FreeSpinsTest, TriggerWithAMapAnimatesTheBaseGameWild)
 {
     // Both counters are 0 at a trigger from the base game: only the base-game wild animation starts.
     spin(1, free_stops::ThreeScattersWithAMap);
-    ASSERT_EQ(window->FreeSpinsAwarded, 11);
-    EXPECT_TRUE(window->Timer4->isEnabled());
-    EXPECT_TRUE(window->Timer2->isEnabled());
-    EXPECT_FALSE(window->timerwild->isEnabled());
-    EXPECT_FALSE(window->Timer1->isEnabled());
-    EXPECT_EQ(window->CurLine, 21);
+    ASSERT_EQ(fields().FreeSpinsAwarded, 11);
+    EXPECT_TRUE(timer("Timer4")->isEnabled());
+    EXPECT_TRUE(timer("Timer2")->isEnabled());
+    EXPECT_FALSE(timer("timerwild")->isEnabled());
+    EXPECT_FALSE(timer("Timer1")->isEnabled());
+    EXPECT_EQ(fields().CurLine, 21);
 }
 
 TEST_F(FreeSpinsTest, VoidedTriggerAwardsNothing)
@@ -166,12 +166,12 @@ TEST_F(FreeSpinsTest, VoidedTriggerAwardsNothing)
     mod.total = 200000;
     script(stops::ThreeRocks);
     spin(1, stops::NoWin);
-    EXPECT_EQ(window->FreeSpinsAwarded, 0);
+    EXPECT_EQ(fields().FreeSpinsAwarded, 0);
     EXPECT_EQ(mod.bank, 10000 - 20);
     for (const QByteArray& sound : takePlayedSounds())
-        EXPECT_NE(sound, window->FreeSpinSound);
+        EXPECT_NE(sound, wave(Sound::FreeSpinAward));
     EXPECT_EQ(spinsLeft(), "");
-    EXPECT_TRUE(shown(window->play(1)));
+    EXPECT_TRUE(shown(play(1)));
 }
 
 TEST_F(FreeSpinsTest, RetriggerAddsToWhatRemains)
@@ -187,10 +187,10 @@ TEST_F(FreeSpinsTest, RetriggerAddsToWhatRemains)
     EXPECT_EQ(spinsLeft(), "     Freespins Remaining  23");
     EXPECT_TRUE(takePlayedSounds().empty());
     EXPECT_EQ(fakes.events.sleeps.back(), 1000);
-    EXPECT_EQ(window->SpinWin, 2000) << "four scatters with a Map: 200 x 10";
-    EXPECT_EQ(window->LABWIN->caption(), "2100");
-    EXPECT_TRUE(window->timerwild->isEnabled());
-    EXPECT_FALSE(window->Timer4->isEnabled());
+    EXPECT_EQ(fields().SpinWin, 2000) << "four scatters with a Map: 200 x 10";
+    EXPECT_EQ(label("LABWIN")->caption(), "2100");
+    EXPECT_TRUE(timer("timerwild")->isEnabled());
+    EXPECT_FALSE(timer("Timer4")->isEnabled());
 }
 
 TEST_F(FreeSpinsTest, RetriggerOnTheLastSpinKeepsTheSeriesRunning)
@@ -201,9 +201,9 @@ TEST_F(FreeSpinsTest, RetriggerOnTheLastSpinKeepsTheSeriesRunning)
     ASSERT_EQ(spinsLeft(), "     Freespins Remaining  1");
     autoPlay(stops::ThreeRocks);
     EXPECT_EQ(spinsLeft(), "     Freespins Remaining  11");
-    EXPECT_FALSE(shown(window->takewin));
-    EXPECT_TRUE(window->Timerwincounter->isEnabled());
-    EXPECT_TRUE(window->timerwild->isEnabled());
+    EXPECT_FALSE(shown(pictureButton("takewin")));
+    EXPECT_TRUE(timer("Timerwincounter")->isEnabled());
+    EXPECT_TRUE(timer("timerwild")->isEnabled());
 }
 
 TEST_F(FreeSpinsTest, ElevenSpinsCostOneStakeAndEndWithTakeWin)
@@ -212,21 +212,21 @@ TEST_F(FreeSpinsTest, ElevenSpinsCostOneStakeAndEndWithTakeWin)
     const std::int32_t wager = mod.wager;
     const std::int32_t games = mod.games;
     trigger();
-    QSignalSpy presses(window->play(1), &QAbstractButton::clicked);
+    QSignalSpy presses(play(1), &QAbstractButton::clicked);
     autoPlayLosingSpins(10);
 
     EXPECT_EQ(presses.count(), 10);
-    EXPECT_EQ(window->FreeSpinsPlayed, 11);
+    EXPECT_EQ(fields().FreeSpinsPlayed, 11);
     EXPECT_EQ(spinsLeft(), "Freespins Completed          ");
-    EXPECT_TRUE(shown(window->takewin));
-    EXPECT_TRUE(window->takewin->isEnabled());
-    EXPECT_TRUE(shown(window->LABLASTBET));
-    EXPECT_TRUE(shown(window->lbllast));
-    EXPECT_FALSE(shown(window->LABTHISWIN));
-    EXPECT_FALSE(shown(window->Lblcurrentwin));
-    EXPECT_FALSE(window->Timerwincounter->isEnabled());
-    EXPECT_FALSE(window->Timerrespin->isEnabled());
-    EXPECT_EQ(window->LABWIN->caption(), "100");
+    EXPECT_TRUE(shown(pictureButton("takewin")));
+    EXPECT_TRUE(pictureButton("takewin")->isEnabled());
+    EXPECT_TRUE(shown(pictureBox("LABLASTBET")));
+    EXPECT_TRUE(shown(label("lbllast")));
+    EXPECT_FALSE(shown(pictureBox("LABTHISWIN")));
+    EXPECT_FALSE(shown(label("Lblcurrentwin")));
+    EXPECT_FALSE(timer("Timerwincounter")->isEnabled());
+    EXPECT_FALSE(timer("Timerrespin")->isEnabled());
+    EXPECT_EQ(label("LABWIN")->caption(), "100");
 
     EXPECT_EQ(mod.bank, 10000 - 20);
     EXPECT_EQ(mod.wager, wager + 20);
@@ -239,19 +239,19 @@ TEST_F(FreeSpinsTest, AutoPlayEmptiesTheSpinWinAndSpinsWithoutAClick)
     // The tick empties the current win, spins once at the series' bet without a click, and keeps the keyboard
     // off.
     trigger();
-    window->Timerwincounter_Timer();
-    EXPECT_EQ(window->Lblcurrentwin->caption(), "100");
+    window->winCountUp().Timerwincounter_Timer();
+    EXPECT_EQ(label("Lblcurrentwin")->caption(), "100");
     fakes.sound.played.clear();
     script(stops::NinePairs);
-    window->Timerrespin_Timer();
+    window->freeSpinSeries().Timerrespin_Timer();
 
-    EXPECT_EQ(window->Lblcurrentwin->caption(), "");
-    EXPECT_EQ(window->FreeSpinsPlayed, 2);
-    EXPECT_EQ(window->SpinWin, 4) << "no Map and no scatters: the multiplier is 1";
-    EXPECT_EQ(window->FreeSpinMultiplier, 1);
+    EXPECT_EQ(label("Lblcurrentwin")->caption(), "");
+    EXPECT_EQ(fields().FreeSpinsPlayed, 2);
+    EXPECT_EQ(fields().SpinWin, 4) << "no Map and no scatters: the multiplier is 1";
+    EXPECT_EQ(fields().FreeSpinMultiplier, 1);
     EXPECT_TRUE(takePlayedSounds().empty()) << "no click, no reel sounds, no win sound";
-    EXPECT_FALSE(window->Timerrespin->isEnabled());
-    EXPECT_FALSE(window->KeyPreview);
+    EXPECT_FALSE(timer("Timerrespin")->isEnabled());
+    EXPECT_FALSE(keyPreview());
 }
 
 struct BetButtonCase {
@@ -271,16 +271,16 @@ TEST_P(AutoPlayBetButtonTest, PressesAndFocusesTheButtonOfTheBet)
     // Every auto-played press goes to the current bet's button, and TAKE WIN gives it the focus.
     const BetButtonCase c = GetParam();
     trigger(c.button);
-    ASSERT_EQ(window->BetPerLine, c.bet);
+    ASSERT_EQ(fields().BetPerLine, c.bet);
     std::vector<std::unique_ptr<QSignalSpy>> presses;
     for (int i = 1; i <= 6; ++i)
-        presses.push_back(std::make_unique<QSignalSpy>(window->play(i), &QAbstractButton::clicked));
+        presses.push_back(std::make_unique<QSignalSpy>(play(i), &QAbstractButton::clicked));
     autoPlayLosingSpins(10);
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(presses[static_cast<std::size_t>(i - 1)]->count(), i == c.button ? 10 : 0) << "play " << i;
 
-    click(window->takewin);
-    EXPECT_EQ(window->focusWidget(), window->play(c.button));
+    click(pictureButton("takewin"));
+    EXPECT_EQ(window->focusWidget(), play(c.button));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bets, AutoPlayBetButtonTest,
@@ -293,38 +293,38 @@ TEST_F(FreeSpinsTest, TakeWinBanksTheSeriesAndGivesTheControlsBack)
     trigger();
     autoPlayLosingSpins(10);
     ASSERT_EQ(mod.bank, 1000);
-    window->FreeSpinWin = 480;
+    fields().FreeSpinWin = 480;
     fakes.sound.played.clear();
 
-    click(window->takewin);
+    click(pictureButton("takewin"));
 
-    EXPECT_EQ(takePlayedSounds(), (std::vector<QByteArray>{mod.ClickSound, window->WinSound9}));
-    EXPECT_EQ(window->LABWIN->caption(), "480");
-    EXPECT_EQ(window->lblwin->caption(), "$ 4.8");
+    EXPECT_EQ(takePlayedSounds(), (std::vector<QByteArray>{mod.ClickSound, wave(Sound::Win9)}));
+    EXPECT_EQ(label("LABWIN")->caption(), "480");
+    EXPECT_EQ(label("lblwin")->caption(), "$ 4.8");
     EXPECT_EQ(mod.bank, 1480);
-    EXPECT_EQ(window->PANELBANK->caption(), "1480");
-    EXPECT_EQ(window->Lblcredit->caption(), "$ 14.8");
-    EXPECT_EQ(window->TakenWin, 480);
-    EXPECT_EQ(window->FreeSpinWin, 0);
-    EXPECT_EQ(window->FreeSpinsAwarded, 0);
-    EXPECT_EQ(window->FreeSpinsPlayed, 0);
-    EXPECT_FALSE(shown(window->spinsleft));
-    EXPECT_FALSE(shown(window->takewin));
+    EXPECT_EQ(label("PANELBANK")->caption(), "1480");
+    EXPECT_EQ(label("Lblcredit")->caption(), "$ 14.8");
+    EXPECT_EQ(fields().TakenWin, 480);
+    EXPECT_EQ(fields().FreeSpinWin, 0);
+    EXPECT_EQ(fields().FreeSpinsAwarded, 0);
+    EXPECT_EQ(fields().FreeSpinsPlayed, 0);
+    EXPECT_FALSE(shown(label("spinsleft")));
+    EXPECT_FALSE(shown(pictureButton("takewin")));
     for (int i = 1; i <= 6; ++i)
-        EXPECT_TRUE(shown(window->play(i)) && window->play(i)->isEnabled()) << "play " << i;
+        EXPECT_TRUE(shown(play(i)) && play(i)->isEnabled()) << "play " << i;
     for (int i = 1; i <= 5; ++i)
-        EXPECT_TRUE(shown(window->payline(i)) && window->payline(i)->isEnabled()) << "payline " << i;
-    EXPECT_TRUE(shown(window->COINSIN));
-    EXPECT_TRUE(shown(window->doublebutton));
-    EXPECT_TRUE(window->doublebutton->isEnabled());
-    EXPECT_TRUE(window->KeyPreview);
-    EXPECT_TRUE(shown(window->LABLASTBET)) << "left as the last spin set it";
+        EXPECT_TRUE(shown(payline(i)) && payline(i)->isEnabled()) << "payline " << i;
+    EXPECT_TRUE(shown(pictureButton("COINSIN")));
+    EXPECT_TRUE(shown(pictureButton("doublebutton")));
+    EXPECT_TRUE(pictureButton("doublebutton")->isEnabled());
+    EXPECT_TRUE(keyPreview());
+    EXPECT_TRUE(shown(pictureBox("LABLASTBET"))) << "left as the last spin set it";
 
     // The space bar spins again, as a paid spin at the current bet.
     script(stops::NoWin);
     QTest::keyClick(window.get(), Qt::Key_Space);
     EXPECT_EQ(mod.bank, 1480 - 20);
-    EXPECT_EQ(window->TakenWin, 0);
+    EXPECT_EQ(fields().TakenWin, 0);
 }
 
 TEST_F(FreeSpinsTest, FreeSpinWithAWildOnItsRunIsMultiplied)
@@ -333,12 +333,12 @@ TEST_F(FreeSpinsTest, FreeSpinWithAWildOnItsRunIsMultiplied)
     // image 17.
     trigger();
     autoPlay(free_stops::WildOnPaidRuns, {MultiplierOfThree});
-    EXPECT_EQ(window->FreeSpinMultiplier, 3);
-    EXPECT_EQ(window->SpinWin, 48);
-    EXPECT_EQ(window->BadgeFrame, 17);
-    EXPECT_EQ(window->LABWIN->caption(), "148");
+    EXPECT_EQ(fields().FreeSpinMultiplier, 3);
+    EXPECT_EQ(fields().SpinWin, 48);
+    EXPECT_EQ(fields().BadgeFrame, 17);
+    EXPECT_EQ(label("LABWIN")->caption(), "148");
     EXPECT_EQ(mod.total, 1000 + 100 + 48);
-    EXPECT_TRUE(window->timerwild->isEnabled());
+    EXPECT_TRUE(timer("timerwild")->isEnabled());
 }
 
 TEST_F(FreeSpinsTest, WildWithItsBadgeAnimatesInTheSeries)
@@ -347,15 +347,15 @@ TEST_F(FreeSpinsTest, WildWithItsBadgeAnimatesInTheSeries)
     // shown.
     trigger();
     autoPlay(free_stops::WildOnPaidRuns, {MultiplierOfThree});
-    window->timerwild->setEnabled(false); // ticks come from the test
+    timer("timerwild")->setEnabled(false); // ticks come from the test
     const int badges[] = {13, 14, 15, 16, 13};
     for (int tick = 0; tick < 5; ++tick) {
-        window->timerwild_Timer();
-        const QImage expected = window->ImageList2.overlay(tick + 1, badges[tick]).toImage();
-        EXPECT_EQ(window->flasher(5)->picture().toImage(), expected) << "tick " << tick + 1;
-        EXPECT_TRUE(shown(window->flasher(5)));
+        window->symbolAnimations().timerwild_Timer();
+        const QImage expected = window->reels().ImageList2().overlay(tick + 1, badges[tick]).toImage();
+        EXPECT_EQ(flasher(5)->picture().toImage(), expected) << "tick " << tick + 1;
+        EXPECT_TRUE(shown(flasher(5)));
     }
-    EXPECT_EQ(window->BadgeLastFrame, 16);
+    EXPECT_EQ(fields().BadgeLastFrame, 16);
 }
 
 TEST_F(FreeSpinsTest, UnmultipliedFreeSpinShowsNoBadge)
@@ -365,14 +365,14 @@ TEST_F(FreeSpinsTest, UnmultipliedFreeSpinShowsNoBadge)
     trigger();
     for (const auto& stops : {free_stops::WildBeyondPaidRuns, free_stops::WildWithoutAWin}) {
         autoPlay(stops, {MultiplierOfThree});
-        EXPECT_EQ(window->FreeSpinMultiplier, 1);
-        EXPECT_EQ(window->BadgeFrame, 17);
-        window->timerwild->setEnabled(false);
-        window->timerwild_Timer();
-        EXPECT_FALSE(shown(window->flasher(10)));
-        EXPECT_EQ(window->FreeWildFrame, 0);
+        EXPECT_EQ(fields().FreeSpinMultiplier, 1);
+        EXPECT_EQ(fields().BadgeFrame, 17);
+        timer("timerwild")->setEnabled(false);
+        window->symbolAnimations().timerwild_Timer();
+        EXPECT_FALSE(shown(flasher(10)));
+        EXPECT_EQ(fields().FreeWildFrame, 0);
     }
-    EXPECT_EQ(window->LABWIN->caption(), "104") << "the pairs counted once";
+    EXPECT_EQ(label("LABWIN")->caption(), "104") << "the pairs counted once";
 }
 
 TEST_F(FreeSpinsTest, RockAndWildAnimateInTheBaseGame)
@@ -380,22 +380,22 @@ TEST_F(FreeSpinsTest, RockAndWildAnimateInTheBaseGame)
     // A Rock in cell 1 and the Map in cell 5: Rock frames from 2, wrapping after 12; wild frames from 1; both
     // shown.
     spin(1, free_stops::RockAndMap);
-    ASSERT_TRUE(window->Timer2->isEnabled());
-    ASSERT_TRUE(window->Timer4->isEnabled());
-    window->Timer2->setEnabled(false);
-    window->Timer4->setEnabled(false);
+    ASSERT_TRUE(timer("Timer2")->isEnabled());
+    ASSERT_TRUE(timer("Timer4")->isEnabled());
+    timer("Timer2")->setEnabled(false);
+    timer("Timer4")->setEnabled(false);
 
     const int rockFrames[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1};
     for (const int frame : rockFrames) {
-        window->Timer2_Timer();
-        EXPECT_EQ(window->flasher(1)->picture().toImage(), window->ImageList1.picture(frame).toImage())
+        window->symbolAnimations().Timer2_Timer();
+        EXPECT_EQ(flasher(1)->picture().toImage(), window->reels().ImageList1().picture(frame).toImage())
             << "frame " << frame;
     }
-    EXPECT_TRUE(shown(window->flasher(1)));
+    EXPECT_TRUE(shown(flasher(1)));
 
-    window->Timer4_Timer();
-    EXPECT_EQ(window->flasher(5)->picture().toImage(), window->ImageList2.picture(1).toImage());
-    EXPECT_TRUE(shown(window->flasher(5)));
+    window->symbolAnimations().Timer4_Timer();
+    EXPECT_EQ(flasher(5)->picture().toImage(), window->reels().ImageList2().picture(1).toImage());
+    EXPECT_TRUE(shown(flasher(5)));
 }
 
 TEST_F(FreeSpinsTest, LoneWildIsSeenOnlyWherePresented)
@@ -403,12 +403,12 @@ TEST_F(FreeSpinsTest, LoneWildIsSeenOnlyWherePresented)
     // A lone Map on paid runs: its box gets the wild frames but stays hidden until the payline presentation
     // shows it.
     spin(1, free_stops::WildOnPaidRuns);
-    ASSERT_TRUE(window->Timer4->isEnabled());
-    window->Timer4->setEnabled(false);
-    window->Timer4_Timer();
-    window->Timer4_Timer();
-    EXPECT_EQ(window->flasher(5)->picture().toImage(), window->ImageList2.picture(2).toImage());
-    EXPECT_FALSE(shown(window->flasher(5)));
+    ASSERT_TRUE(timer("Timer4")->isEnabled());
+    timer("Timer4")->setEnabled(false);
+    window->symbolAnimations().Timer4_Timer();
+    window->symbolAnimations().Timer4_Timer();
+    EXPECT_EQ(flasher(5)->picture().toImage(), window->reels().ImageList2().picture(2).toImage());
+    EXPECT_FALSE(shown(flasher(5)));
 }
 
 } // namespace

@@ -66,15 +66,15 @@ protected:
     /// DOUBLE UP offered on a win, as the end of a spin or a series leaves it.
     void offer(std::int32_t spinWin, std::int32_t takenWin = 0)
     {
-        window->SpinWin = spinWin;
-        window->TakenWin = takenWin;
-        window->doublebutton->setEnabled(true);
+        fields().SpinWin = spinWin;
+        fields().TakenWin = takenWin;
+        pictureButton("doublebutton")->setEnabled(true);
     }
 
     void openGamble(std::int32_t spinWin, std::int32_t takenWin = 0)
     {
         offer(spinWin, takenWin);
-        click(window->doublebutton);
+        click(pictureButton("doublebutton"));
         fakes.sound.played.clear();
     }
 
@@ -100,16 +100,17 @@ protected:
 
     bool cardShown(int image) const
     {
-        return window->piccardholder->picture().toImage() == window->imagelistcards.picture(image).toImage();
+        return imageControl("piccardholder")->picture().toImage() ==
+               window->gamblePanel().imagelistcards().picture(image).toImage();
     }
 
     void expectSpinControlsEnabled(bool enabled)
     {
         for (int i = 1; i <= 5; ++i)
-            EXPECT_EQ(window->payline(i)->isEnabled(), enabled) << "payline " << i;
+            EXPECT_EQ(payline(i)->isEnabled(), enabled) << "payline " << i;
         for (int i = 1; i <= 6; ++i)
-            EXPECT_EQ(window->play(i)->isEnabled(), enabled) << "play " << i;
-        EXPECT_EQ(window->COINSIN->isEnabled(), enabled);
+            EXPECT_EQ(play(i)->isEnabled(), enabled) << "play " << i;
+        EXPECT_EQ(pictureButton("COINSIN")->isEnabled(), enabled);
     }
 };
 
@@ -117,35 +118,36 @@ TEST_F(GambleTest, DoubleUpOpensThePanelWithTheWinAtRisk)
 {
     // A win of 150: the displays, the labels, the credit less 150, the panel with joker and suit icons,
     // controls locked.
-    window->gamblelose->show(); // left by an earlier loss
+    imageControl("gamblelose")->show(); // left by an earlier loss
     offer(150);
-    click(window->doublebutton);
+    click(pictureButton("doublebutton"));
 
-    EXPECT_EQ(window->AtRisk, 150);
-    EXPECT_EQ(window->LABWIN->caption(), "150");
-    EXPECT_EQ(window->lblwin->caption(), "$ 1.5");
-    EXPECT_EQ(window->risklab->caption(), "At Risk  150");
-    EXPECT_EQ(window->lblblackred->caption(), "Black/Red Win = 300");
-    EXPECT_EQ(window->lblsuit->caption(), "Suit Win = 600");
-    EXPECT_TRUE(window->lblblackred->isVisible());
-    EXPECT_TRUE(window->lblsuit->isVisible());
+    EXPECT_EQ(fields().AtRisk, 150);
+    EXPECT_EQ(label("LABWIN")->caption(), "150");
+    EXPECT_EQ(label("lblwin")->caption(), "$ 1.5");
+    EXPECT_EQ(label("risklab")->caption(), "At Risk  150");
+    EXPECT_EQ(label("lblblackred")->caption(), "Black/Red Win = 300");
+    EXPECT_EQ(label("lblsuit")->caption(), "Suit Win = 600");
+    EXPECT_TRUE(label("lblblackred")->isVisible());
+    EXPECT_TRUE(label("lblsuit")->isVisible());
     EXPECT_EQ(mod.bank, 9850);
-    EXPECT_EQ(window->PANELBANK->caption(), "9850");
-    EXPECT_EQ(window->Lblcredit->caption(), "$ 98.5");
+    EXPECT_EQ(label("PANELBANK")->caption(), "9850");
+    EXPECT_EQ(label("Lblcredit")->caption(), "$ 98.5");
     EXPECT_EQ(mod.total, 1000);
 
-    EXPECT_TRUE(window->pandouble->isVisible());
+    EXPECT_TRUE(pictureBox("pandouble")->isVisible());
     EXPECT_TRUE(cardShown(5));
     for (int i = 1; i <= 4; ++i)
-        EXPECT_TRUE(showsFace(window->suitbet(i), window->imagelistcards.picture(i + 5))) << "suit " << i;
-    EXPECT_FALSE(window->gamblewin->isVisibleTo(window->pandouble));
-    EXPECT_FALSE(window->gamblelose->isVisibleTo(window->pandouble));
-    EXPECT_TRUE(window->betred->isEnabled());
-    EXPECT_TRUE(window->betblack->isEnabled());
-    EXPECT_TRUE(window->cancelbet->isEnabled());
-    EXPECT_FALSE(window->doublebutton->isEnabled());
+        EXPECT_TRUE(showsFace(suitbet(i), window->gamblePanel().imagelistcards().picture(i + 5)))
+            << "suit " << i;
+    EXPECT_FALSE(imageControl("gamblewin")->isVisibleTo(pictureBox("pandouble")));
+    EXPECT_FALSE(imageControl("gamblelose")->isVisibleTo(pictureBox("pandouble")));
+    EXPECT_TRUE(pictureButton("betred")->isEnabled());
+    EXPECT_TRUE(pictureButton("betblack")->isEnabled());
+    EXPECT_TRUE(pictureButton("cancelbet")->isEnabled());
+    EXPECT_FALSE(pictureButton("doublebutton")->isEnabled());
     expectSpinControlsEnabled(false);
-    EXPECT_FALSE(window->KeyPreview);
+    EXPECT_FALSE(keyPreview());
     EXPECT_EQ(takePlayedSounds(), std::vector<QByteArray>{mod.ClickSound});
 }
 
@@ -154,28 +156,28 @@ TEST_F(GambleTest, DoubleUpStopsThePresentationButNotTheWildAnimation)
     // After a real win: the payline presentation, animations and count-up stop; timerwild and the auto-play
     // stay.
     spin(1, stops::NinePairs);
-    ASSERT_EQ(window->SpinWin, 4);
-    ASSERT_TRUE(window->Timer1->isEnabled());
-    ASSERT_TRUE(window->Timerwincounter->isEnabled());
-    window->Timer2->setEnabled(true);
-    window->Timer4->setEnabled(true);
-    window->timerwild->setEnabled(true);
-    window->Timerrespin->setEnabled(true);
-    window->flasher(2)->show();
-    window->flasher(5)->show();
+    ASSERT_EQ(fields().SpinWin, 4);
+    ASSERT_TRUE(timer("Timer1")->isEnabled());
+    ASSERT_TRUE(timer("Timerwincounter")->isEnabled());
+    timer("Timer2")->setEnabled(true);
+    timer("Timer4")->setEnabled(true);
+    timer("timerwild")->setEnabled(true);
+    timer("Timerrespin")->setEnabled(true);
+    flasher(2)->show();
+    flasher(5)->show();
 
-    click(window->doublebutton);
+    click(pictureButton("doublebutton"));
 
-    EXPECT_FALSE(window->Timer1->isEnabled());
-    EXPECT_FALSE(window->Timer2->isEnabled());
-    EXPECT_FALSE(window->Timer4->isEnabled());
-    EXPECT_FALSE(window->Timerwincounter->isEnabled());
-    EXPECT_TRUE(window->timerwild->isEnabled());
-    EXPECT_TRUE(window->Timerrespin->isEnabled());
+    EXPECT_FALSE(timer("Timer1")->isEnabled());
+    EXPECT_FALSE(timer("Timer2")->isEnabled());
+    EXPECT_FALSE(timer("Timer4")->isEnabled());
+    EXPECT_FALSE(timer("Timerwincounter")->isEnabled());
+    EXPECT_TRUE(timer("timerwild")->isEnabled());
+    EXPECT_TRUE(timer("Timerrespin")->isEnabled());
     for (int cell = 1; cell <= 15; ++cell)
-        EXPECT_FALSE(window->flasher(cell)->isVisibleTo(window->flasher(cell)->parentWidget())) << cell;
-    EXPECT_EQ(window->LABWIN->caption(), "4");
-    EXPECT_EQ(window->lblwin->caption(), "$ 0.04");
+        EXPECT_FALSE(flasher(cell)->isVisibleTo(flasher(cell)->parentWidget())) << cell;
+    EXPECT_EQ(label("LABWIN")->caption(), "4");
+    EXPECT_EQ(label("lblwin")->caption(), "$ 0.04");
 }
 
 TEST_F(GambleTest, StakeIsTheBankedSeriesWinningsWhenThereAreAny)
@@ -192,14 +194,14 @@ TEST_F(GambleTest, StakeIsTheBankedSeriesWinningsWhenThereAreAny)
     for (const auto& c : cases) {
         mod.bank = 10000;
         offer(c.spinWin, c.takenWin);
-        click(window->doublebutton);
-        EXPECT_EQ(window->AtRisk, c.atRisk);
-        EXPECT_EQ(window->TakenWin, 0);
+        click(pictureButton("doublebutton"));
+        EXPECT_EQ(fields().AtRisk, c.atRisk);
+        EXPECT_EQ(fields().TakenWin, 0);
         EXPECT_EQ(mod.bank, 10000 - c.atRisk);
-        EXPECT_EQ(window->risklab->caption(), c.risk);
-        EXPECT_EQ(window->lblblackred->caption(), c.colour);
-        EXPECT_EQ(window->lblsuit->caption(), c.suit);
-        click(window->cancelbet);
+        EXPECT_EQ(label("risklab")->caption(), c.risk);
+        EXPECT_EQ(label("lblblackred")->caption(), c.colour);
+        EXPECT_EQ(label("lblsuit")->caption(), c.suit);
+        click(pictureButton("cancelbet"));
     }
 }
 
@@ -207,23 +209,23 @@ TEST_F(GambleTest, ImmediateCollectGivesTheWinBack)
 {
     // TAKE WIN at once: credit restored, LABWIN the win again, total unchanged, WinSound6 without a click.
     openGamble(150);
-    window->lblwin->setCaption(QStringLiteral("kept"));
-    click(window->cancelbet);
+    label("lblwin")->setCaption(QStringLiteral("kept"));
+    click(pictureButton("cancelbet"));
 
-    EXPECT_FALSE(window->pandouble->isVisible());
+    EXPECT_FALSE(pictureBox("pandouble")->isVisible());
     EXPECT_EQ(mod.bank, 10000);
-    EXPECT_EQ(window->PANELBANK->caption(), "10000");
-    EXPECT_EQ(window->Lblcredit->caption(), "$ 100");
+    EXPECT_EQ(label("PANELBANK")->caption(), "10000");
+    EXPECT_EQ(label("Lblcredit")->caption(), "$ 100");
     EXPECT_EQ(mod.total, 1000);
-    EXPECT_EQ(window->LABWIN->caption(), "150");
-    EXPECT_EQ(window->lblwin->caption(), "kept");
-    EXPECT_EQ(takePlayedSounds(), std::vector<QByteArray>{window->WinSound6});
-    EXPECT_FALSE(window->doublebutton->isEnabled());
+    EXPECT_EQ(label("LABWIN")->caption(), "150");
+    EXPECT_EQ(label("lblwin")->caption(), "kept");
+    EXPECT_EQ(takePlayedSounds(), std::vector<QByteArray>{wave(Sound::Win6)});
+    EXPECT_FALSE(pictureButton("doublebutton")->isEnabled());
     expectSpinControlsEnabled(true);
-    EXPECT_TRUE(window->KeyPreview);
+    EXPECT_TRUE(keyPreview());
 
-    click(window->doublebutton); // the same win cannot be gambled again
-    EXPECT_FALSE(window->pandouble->isVisible());
+    click(pictureButton("doublebutton")); // the same win cannot be gambled again
+    EXPECT_FALSE(pictureBox("pandouble")->isVisible());
     EXPECT_EQ(mod.bank, 10000);
 }
 
@@ -231,15 +233,15 @@ TEST_F(GambleTest, CollectAfterTwoColourWinsAddsTheGain)
 {
     // 150 doubled twice: the collect adds 600 to the credit and 450 to the total.
     openGamble(150);
-    bet(window->betred, 3);
-    bet(window->betblack, 4);
-    ASSERT_EQ(window->AtRisk, 600);
+    bet(pictureButton("betred"), 3);
+    bet(pictureButton("betblack"), 4);
+    ASSERT_EQ(fields().AtRisk, 600);
     EXPECT_EQ(mod.bank, 9850);
-    click(window->cancelbet);
+    click(pictureButton("cancelbet"));
     EXPECT_EQ(mod.bank, 9850 + 600);
     EXPECT_EQ(mod.total, 1000 + 450);
-    EXPECT_EQ(window->LABWIN->caption(), "600");
-    EXPECT_EQ(window->lblwin->caption(), "$ 1.5");
+    EXPECT_EQ(label("LABWIN")->caption(), "600");
+    EXPECT_EQ(label("lblwin")->caption(), "$ 1.5");
 }
 
 struct WinningBetCase {
@@ -247,7 +249,7 @@ struct WinningBetCase {
     int button; // 0 red, 5 black, 1..4 suit
     int suit;
     std::int32_t atRisk;
-    QByteArray vantry::*winSound;
+    Sound winSound;
 };
 
 void PrintTo(const WinningBetCase& c, std::ostream* os)
@@ -263,55 +265,55 @@ TEST_P(WinningBetTest, MultipliesTheStakeAndSlidesTheWinBanner)
     // panel stays.
     const WinningBetCase c = GetParam();
     openGamble(150);
-    window->lblwin->setCaption(QStringLiteral("kept"));
-    platform::PictureButton* button = c.button == 0   ? window->betred
-                                      : c.button == 5 ? window->betblack
-                                                      : window->suitbet(c.button);
-    MoveRecorder moves(window->gamblewin);
+    label("lblwin")->setCaption(QStringLiteral("kept"));
+    platform::PictureButton* button = c.button == 0   ? pictureButton("betred")
+                                      : c.button == 5 ? pictureButton("betblack")
+                                                      : suitbet(c.button);
+    MoveRecorder moves(imageControl("gamblewin"));
     const int pumps = fakes.events.pumps;
     bet(button, c.suit);
 
-    EXPECT_EQ(window->AtRisk, c.atRisk);
-    EXPECT_EQ(window->risklab->caption(), QStringLiteral("At Risk  %1").arg(c.atRisk));
-    EXPECT_EQ(window->lblblackred->caption(), QStringLiteral("Black/Red Win = %1").arg(2 * c.atRisk));
-    EXPECT_EQ(window->lblsuit->caption(), QStringLiteral("Suit Win = %1").arg(4 * c.atRisk));
+    EXPECT_EQ(fields().AtRisk, c.atRisk);
+    EXPECT_EQ(label("risklab")->caption(), QStringLiteral("At Risk  %1").arg(c.atRisk));
+    EXPECT_EQ(label("lblblackred")->caption(), QStringLiteral("Black/Red Win = %1").arg(2 * c.atRisk));
+    EXPECT_EQ(label("lblsuit")->caption(), QStringLiteral("Suit Win = %1").arg(4 * c.atRisk));
     EXPECT_EQ(takePlayedSounds(),
-              (std::vector<QByteArray>{mod.ClickSound, mod.ClickSound, window.get()->*c.winSound}));
+              (std::vector<QByteArray>{mod.ClickSound, mod.ClickSound, wave(c.winSound)}));
     EXPECT_TRUE(cardShown(c.suit));
-    EXPECT_TRUE(window->pandouble->isVisible());
-    EXPECT_TRUE(window->gamblewin->isVisible());
+    EXPECT_TRUE(pictureBox("pandouble")->isVisible());
+    EXPECT_TRUE(imageControl("gamblewin")->isVisible());
     EXPECT_TRUE(moves.slidFromTopToBottom());
-    EXPECT_EQ(window->gamblewin->leftTwips(), 700);
+    EXPECT_EQ(imageControl("gamblewin")->leftTwips(), 700);
     EXPECT_EQ(fakes.events.pumps - pumps, 1); // the slide itself lets nothing run
     EXPECT_TRUE(fakes.events.sleeps.empty());
     EXPECT_EQ(mod.bank, 9850);
     EXPECT_EQ(mod.total, 1000);
-    EXPECT_EQ(window->LABWIN->caption(), "150");
-    EXPECT_EQ(window->lblwin->caption(), "kept");
-    EXPECT_TRUE(window->betred->isEnabled());
-    EXPECT_TRUE(window->cancelbet->isEnabled());
-    EXPECT_FALSE(window->KeyPreview);
+    EXPECT_EQ(label("LABWIN")->caption(), "150");
+    EXPECT_EQ(label("lblwin")->caption(), "kept");
+    EXPECT_TRUE(pictureButton("betred")->isEnabled());
+    EXPECT_TRUE(pictureButton("cancelbet")->isEnabled());
+    EXPECT_FALSE(keyPreview());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bets, WinningBetTest,
-                         ::testing::Values(WinningBetCase{"red on diamonds", 0, 3, 300, &vantry::WinSound7},
-                                           WinningBetCase{"red on hearts", 0, 1, 300, &vantry::WinSound7},
-                                           WinningBetCase{"black on clubs", 5, 2, 300, &vantry::WinSound3},
-                                           WinningBetCase{"hearts", 1, 1, 600, &vantry::WinSound11},
-                                           WinningBetCase{"clubs", 2, 2, 600, &vantry::WinSound10},
-                                           WinningBetCase{"diamonds", 3, 3, 600, &vantry::WinSound10},
-                                           WinningBetCase{"spades", 4, 4, 600, &vantry::WinSound6}),
+                         ::testing::Values(WinningBetCase{"red on diamonds", 0, 3, 300, Sound::Win7},
+                                           WinningBetCase{"red on hearts", 0, 1, 300, Sound::Win7},
+                                           WinningBetCase{"black on clubs", 5, 2, 300, Sound::Win3},
+                                           WinningBetCase{"hearts", 1, 1, 600, Sound::Win11},
+                                           WinningBetCase{"clubs", 2, 2, 600, Sound::Win10},
+                                           WinningBetCase{"diamonds", 3, 3, 600, Sound::Win10},
+                                           WinningBetCase{"spades", 4, 4, 600, Sound::Win6}),
                          caseName<WinningBetCase>);
 
 TEST_F(GambleTest, WinBannerSlidesAgainOnTheNextWin)
 {
     // Each win hides the WIN banner at its start and slides it again from the top.
     openGamble(150);
-    bet(window->betred, 1);
-    MoveRecorder moves(window->gamblewin);
-    bet(window->betred, 3);
+    bet(pictureButton("betred"), 1);
+    MoveRecorder moves(imageControl("gamblewin"));
+    bet(pictureButton("betred"), 3);
     EXPECT_TRUE(moves.slidFromTopToBottom());
-    EXPECT_EQ(window->AtRisk, 600);
+    EXPECT_EQ(fields().AtRisk, 600);
 }
 
 struct LosingBetCase {
@@ -334,38 +336,38 @@ TEST_P(LosingBetTest, LosesTheStakeAndClosesThePanelAfterAPause)
     // it.
     const LosingBetCase c = GetParam();
     openGamble(150);
-    platform::PictureButton* button = c.button == 0   ? window->betred
-                                      : c.button == 5 ? window->betblack
-                                                      : window->suitbet(c.button);
+    platform::PictureButton* button = c.button == 0   ? pictureButton("betred")
+                                      : c.button == 5 ? pictureButton("betblack")
+                                                      : suitbet(c.button);
     bool panelOpenDuringPause = false;
-    fakes.events.onSleep = [&](int) { panelOpenDuringPause = window->pandouble->isVisible(); };
+    fakes.events.onSleep = [&](int) { panelOpenDuringPause = pictureBox("pandouble")->isVisible(); };
     bet(button, c.suit);
 
     EXPECT_TRUE(panelOpenDuringPause);
     EXPECT_EQ(fakes.events.sleeps, std::vector<int>{3000});
-    EXPECT_FALSE(window->pandouble->isVisible());
-    EXPECT_TRUE(window->gamblelose->isVisibleTo(window->pandouble));
-    EXPECT_EQ(window->gamblelose->topTwips(), 4740);
-    EXPECT_EQ(window->gamblelose->leftTwips(), 700);
-    EXPECT_FALSE(window->lblblackred->isVisibleTo(window->pandouble));
-    EXPECT_FALSE(window->lblsuit->isVisibleTo(window->pandouble));
-    EXPECT_EQ(window->risklab->caption(), "No Win  ");
-    EXPECT_FALSE(window->betred->isEnabled());
-    EXPECT_FALSE(window->betblack->isEnabled());
-    EXPECT_FALSE(window->cancelbet->isEnabled());
+    EXPECT_FALSE(pictureBox("pandouble")->isVisible());
+    EXPECT_TRUE(imageControl("gamblelose")->isVisibleTo(pictureBox("pandouble")));
+    EXPECT_EQ(imageControl("gamblelose")->topTwips(), 4740);
+    EXPECT_EQ(imageControl("gamblelose")->leftTwips(), 700);
+    EXPECT_FALSE(label("lblblackred")->isVisibleTo(pictureBox("pandouble")));
+    EXPECT_FALSE(label("lblsuit")->isVisibleTo(pictureBox("pandouble")));
+    EXPECT_EQ(label("risklab")->caption(), "No Win  ");
+    EXPECT_FALSE(pictureButton("betred")->isEnabled());
+    EXPECT_FALSE(pictureButton("betblack")->isEnabled());
+    EXPECT_FALSE(pictureButton("cancelbet")->isEnabled());
     for (int i = 1; i <= 4; ++i)
-        EXPECT_TRUE(window->suitbet(i)->isEnabled());
-    EXPECT_FALSE(window->doublebutton->isEnabled());
-    EXPECT_EQ(window->AtRisk, 150);
+        EXPECT_TRUE(suitbet(i)->isEnabled());
+    EXPECT_FALSE(pictureButton("doublebutton")->isEnabled());
+    EXPECT_EQ(fields().AtRisk, 150);
     EXPECT_EQ(mod.bank, 9850);
     EXPECT_EQ(mod.total, 1000);
-    EXPECT_EQ(window->PANELBANK->caption(), "9850");
-    EXPECT_EQ(window->LABWIN->caption(), "No Win");
-    EXPECT_EQ(window->lblwin->caption(), c.lblwin);
+    EXPECT_EQ(label("PANELBANK")->caption(), "9850");
+    EXPECT_EQ(label("LABWIN")->caption(), "No Win");
+    EXPECT_EQ(label("lblwin")->caption(), c.lblwin);
     EXPECT_EQ(takePlayedSounds(),
-              (std::vector<QByteArray>{mod.ClickSound, mod.ClickSound, window->NoMoneySound}));
+              (std::vector<QByteArray>{mod.ClickSound, mod.ClickSound, wave(Sound::NoMoney)}));
     expectSpinControlsEnabled(true);
-    EXPECT_TRUE(window->KeyPreview);
+    EXPECT_TRUE(keyPreview());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bets, LosingBetTest,
@@ -379,15 +381,15 @@ TEST_F(GambleTest, NextGambleAfterALossShowsOnlyItsOwnBanner)
 {
     // DOUBLE UP hides the LOSE banner left by the last loss; a win then shows only WIN.
     openGamble(150);
-    bet(window->betred, 2);
+    bet(pictureButton("betred"), 2);
     offer(40);
-    click(window->doublebutton);
-    EXPECT_FALSE(window->gamblelose->isVisibleTo(window->pandouble));
-    EXPECT_TRUE(window->lblblackred->isVisible());
-    EXPECT_TRUE(window->betred->isEnabled());
-    bet(window->betred, 1);
-    EXPECT_TRUE(window->gamblewin->isVisible());
-    EXPECT_FALSE(window->gamblelose->isVisibleTo(window->pandouble));
+    click(pictureButton("doublebutton"));
+    EXPECT_FALSE(imageControl("gamblelose")->isVisibleTo(pictureBox("pandouble")));
+    EXPECT_TRUE(label("lblblackred")->isVisible());
+    EXPECT_TRUE(pictureButton("betred")->isEnabled());
+    bet(pictureButton("betred"), 1);
+    EXPECT_TRUE(imageControl("gamblewin")->isVisible());
+    EXPECT_FALSE(imageControl("gamblelose")->isVisibleTo(pictureBox("pandouble")));
 }
 
 TEST_F(GambleTest, AmountsPast32BitsLeaveTheirValuesAsTheyWere)
@@ -396,22 +398,22 @@ TEST_F(GambleTest, AmountsPast32BitsLeaveTheirValuesAsTheyWere)
     // its value.
     mod.bank = 500000000;
     openGamble(400000000);
-    EXPECT_EQ(window->lblsuit->caption(), "Suit Win = 1600000000");
-    bet(window->betred, 1); // 800,000,000: its suit win would pass 32 bits
-    EXPECT_EQ(window->AtRisk, 800000000);
-    EXPECT_EQ(window->lblblackred->caption(), "Black/Red Win = 1600000000");
-    EXPECT_EQ(window->lblsuit->caption(), "Suit Win = 1600000000");
-    bet(window->betred, 3); // 1,600,000,000: its colour win would pass 32 bits too
-    EXPECT_EQ(window->AtRisk, 1600000000);
-    EXPECT_EQ(window->risklab->caption(), "At Risk  1600000000");
-    EXPECT_EQ(window->lblblackred->caption(), "Black/Red Win = 1600000000");
-    bet(window->suitbet(2), 2); // x 4 would pass 32 bits: the stake stays
-    EXPECT_EQ(window->AtRisk, 1600000000);
-    EXPECT_EQ(window->risklab->caption(), "At Risk  1600000000");
-    EXPECT_TRUE(window->pandouble->isVisible());
+    EXPECT_EQ(label("lblsuit")->caption(), "Suit Win = 1600000000");
+    bet(pictureButton("betred"), 1); // 800,000,000: its suit win would pass 32 bits
+    EXPECT_EQ(fields().AtRisk, 800000000);
+    EXPECT_EQ(label("lblblackred")->caption(), "Black/Red Win = 1600000000");
+    EXPECT_EQ(label("lblsuit")->caption(), "Suit Win = 1600000000");
+    bet(pictureButton("betred"), 3); // 1,600,000,000: its colour win would pass 32 bits too
+    EXPECT_EQ(fields().AtRisk, 1600000000);
+    EXPECT_EQ(label("risklab")->caption(), "At Risk  1600000000");
+    EXPECT_EQ(label("lblblackred")->caption(), "Black/Red Win = 1600000000");
+    bet(suitbet(2), 2); // x 4 would pass 32 bits: the stake stays
+    EXPECT_EQ(fields().AtRisk, 1600000000);
+    EXPECT_EQ(label("risklab")->caption(), "At Risk  1600000000");
+    EXPECT_TRUE(pictureBox("pandouble")->isVisible());
 
     mod.total = 1000000000; // total + AtRisk would pass 32 bits before SpinWin comes off
-    click(window->cancelbet);
+    click(pictureButton("cancelbet"));
     EXPECT_EQ(mod.bank, 100000000 + 1600000000);
     EXPECT_EQ(mod.total, 1000000000);
 }
@@ -420,13 +422,13 @@ TEST_F(GambleTest, KeyboardIsOffWhileTheGambleRuns)
 {
     // The space bar spins nothing while the panel is open and spins again after the collect.
     spin(1, stops::NinePairs);
-    click(window->doublebutton);
+    click(pictureButton("doublebutton"));
     const int games = mod.games;
     QTest::keyClick(window.get(), Qt::Key_Space);
     EXPECT_EQ(mod.games, games);
-    EXPECT_TRUE(window->pandouble->isVisible());
+    EXPECT_TRUE(pictureBox("pandouble")->isVisible());
 
-    click(window->cancelbet);
+    click(pictureButton("cancelbet"));
     fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3],
                            stops::NoWin[4]);
     QTest::keyClick(window.get(), Qt::Key_Space);
@@ -436,19 +438,19 @@ TEST_F(GambleTest, KeyboardIsOffWhileTheGambleRuns)
 class HistoryRowTest : public GambleTest {
 protected:
     /// Bets on the suit that will be drawn, so the panel stays open.
-    void draw(int suit) { bet(window->suitbet(suit), suit); }
+    void draw(int suit) { bet(suitbet(suit), suit); }
 
     /// The suits shown from left to right by the shown history buttons.
     std::vector<int> row()
     {
         std::vector<std::pair<int, int>> placed; // x, suit
         for (int b = 1; b <= 5; ++b) {
-            platform::PictureButton* button = window->historypic(b);
-            if (!button->isVisibleTo(window->pandouble))
+            platform::PictureButton* button = historypic(b);
+            if (!button->isVisibleTo(pictureBox("pandouble")))
                 continue;
             int suit = 0;
             for (int s = 1; s <= 4; ++s)
-                if (showsFace(button, window->imagelistcards.picture(s + 5)))
+                if (showsFace(button, window->gamblePanel().imagelistcards().picture(s + 5)))
                     suit = s;
             placed.emplace_back(button->x(), suit);
         }
@@ -463,7 +465,7 @@ protected:
     {
         GambleTest::SetUp();
         for (int b = 1; b <= 5; ++b)
-            slotX.push_back(window->historypic(b)->x());
+            slotX.push_back(historypic(b)->x());
     }
     std::vector<int> slotX; // x of slot 1..5 as laid out
 };
@@ -475,29 +477,29 @@ TEST_F(HistoryRowTest, FillsThenRotatesTheLastFiveSuits)
     EXPECT_TRUE(row().empty());
     draw(1);
     EXPECT_EQ(row(), std::vector<int>{1});
-    EXPECT_EQ(window->historypic(1)->x(), slotX[0]);
-    EXPECT_FALSE(window->historypic(1)->isEnabled());
+    EXPECT_EQ(historypic(1)->x(), slotX[0]);
+    EXPECT_FALSE(historypic(1)->isEnabled());
     for (int suit : {2, 3, 4, 1})
         draw(suit);
     EXPECT_EQ(row(), (std::vector<int>{1, 2, 3, 4, 1}));
 
     draw(4); // sixth: button 1 goes to the right-hand slot
-    EXPECT_EQ(window->GambleCount, 6);
-    EXPECT_EQ(window->historypic(1)->x(), slotX[4]);
+    EXPECT_EQ(fields().GambleCount, 6);
+    EXPECT_EQ(historypic(1)->x(), slotX[4]);
     for (int b = 2; b <= 5; ++b)
-        EXPECT_EQ(window->historypic(b)->x(), slotX[static_cast<std::size_t>(b - 2)]) << b;
+        EXPECT_EQ(historypic(b)->x(), slotX[static_cast<std::size_t>(b - 2)]) << b;
     EXPECT_EQ(row(), (std::vector<int>{2, 3, 4, 1, 4}));
 
     for (int suit : {3, 3, 2, 2}) // seventh to tenth
         draw(suit);
-    EXPECT_EQ(window->GambleCount, 10);
+    EXPECT_EQ(fields().GambleCount, 10);
     for (int b = 1; b <= 5; ++b)
-        EXPECT_EQ(window->historypic(b)->x(), slotX[static_cast<std::size_t>(b - 1)]) << b;
+        EXPECT_EQ(historypic(b)->x(), slotX[static_cast<std::size_t>(b - 1)]) << b;
     EXPECT_EQ(row(), (std::vector<int>{4, 3, 3, 2, 2}));
 
     draw(1); // eleventh: the count comes back to 6 and the row rotates as on the sixth
-    EXPECT_EQ(window->GambleCount, 6);
-    EXPECT_EQ(window->historypic(1)->x(), slotX[4]);
+    EXPECT_EQ(fields().GambleCount, 6);
+    EXPECT_EQ(historypic(1)->x(), slotX[4]);
     EXPECT_EQ(row(), (std::vector<int>{3, 3, 2, 2, 1}));
 }
 
@@ -506,12 +508,12 @@ TEST_F(HistoryRowTest, RowOutlivesTheGambleAndCountsALosingDraw)
     // A gamble that ends in a loss still records the losing draw; the next gamble shows the earlier suits.
     openGamble(150);
     draw(2);
-    bet(window->betred, 4); // lost
-    EXPECT_FALSE(window->pandouble->isVisible());
-    EXPECT_EQ(window->GambleCount, 2);
+    bet(pictureButton("betred"), 4); // lost
+    EXPECT_FALSE(pictureBox("pandouble")->isVisible());
+    EXPECT_EQ(fields().GambleCount, 2);
 
     spin(1, stops::NinePairs);
-    click(window->doublebutton);
+    click(pictureButton("doublebutton"));
     EXPECT_EQ(row(), (std::vector<int>{2, 4}));
     EXPECT_TRUE(cardShown(5));
 }

@@ -26,16 +26,16 @@ TEST_F(HandOverTest, SpinWithoutAWinShowsNoWin)
     // No win: "No Win", no win sound, no count-up, DOUBLE UP stays withdrawn, the credit less the stake.
     spin(1, stops::NoWin);
 
-    EXPECT_EQ(window->LABWIN->caption(), "No Win");
-    EXPECT_FALSE(window->Timerwincounter->isEnabled());
-    EXPECT_FALSE(window->Timer1->isEnabled());
-    EXPECT_FALSE(window->doublebutton->isEnabled());
-    EXPECT_EQ(window->WinStep, 0);
-    EXPECT_EQ(window->PANELBANK->caption(), "9980");
-    EXPECT_EQ(window->Lblcredit->caption(), "$ 99.8");
+    EXPECT_EQ(label("LABWIN")->caption(), "No Win");
+    EXPECT_FALSE(timer("Timerwincounter")->isEnabled());
+    EXPECT_FALSE(timer("Timer1")->isEnabled());
+    EXPECT_FALSE(pictureButton("doublebutton")->isEnabled());
+    EXPECT_EQ(fields().WinStep, 0);
+    EXPECT_EQ(label("PANELBANK")->caption(), "9980");
+    EXPECT_EQ(label("Lblcredit")->caption(), "$ 99.8");
     const auto sounds = takePlayedSounds();
     for (std::size_t i = 1; i < sounds.size(); ++i) // after the click, only reel-stop sounds
-        EXPECT_EQ(sounds[i], window->ReelStopSound);
+        EXPECT_EQ(sounds[i], wave(Sound::ReelStop));
 }
 
 TEST_F(HandOverTest, WinningSpinIsCreditedPresentedAndOfferedToDoubleUp)
@@ -43,24 +43,24 @@ TEST_F(HandOverTest, WinningSpinIsCreditedPresentedAndOfferedToDoubleUp)
     // A win goes into the credit, starts the presentation and the count-up, and enables DOUBLE UP.
     spin(1, stops::NinePairs);
 
-    EXPECT_EQ(window->SpinWin, 4);
+    EXPECT_EQ(fields().SpinWin, 4);
     EXPECT_EQ(mod.bank, 10000 - 20 + 4);
-    EXPECT_TRUE(window->Timer1->isEnabled());
-    EXPECT_TRUE(window->Timerwincounter->isEnabled());
-    EXPECT_TRUE(window->doublebutton->isEnabled());
-    EXPECT_EQ(window->CurLine, 21);
+    EXPECT_TRUE(timer("Timer1")->isEnabled());
+    EXPECT_TRUE(timer("Timerwincounter")->isEnabled());
+    EXPECT_TRUE(pictureButton("doublebutton")->isEnabled());
+    EXPECT_EQ(fields().CurLine, 21);
     // Until the count-up completes the credit labels show the credit after the stake.
-    EXPECT_EQ(window->PANELBANK->caption(), "9980");
+    EXPECT_EQ(label("PANELBANK")->caption(), "9980");
 }
 
 TEST_F(HandOverTest, NextSpinWithdrawsDoubleUp)
 {
     // DOUBLE UP is offered only until the next spin starts.
     spin(1, stops::NinePairs);
-    ASSERT_TRUE(window->doublebutton->isEnabled());
+    ASSERT_TRUE(pictureButton("doublebutton")->isEnabled());
     spin(1, stops::NoWin);
-    EXPECT_FALSE(window->doublebutton->isEnabled());
-    EXPECT_TRUE(window->doublebutton->isVisible());
+    EXPECT_FALSE(pictureButton("doublebutton")->isEnabled());
+    EXPECT_TRUE(pictureButton("doublebutton")->isVisible());
 }
 
 struct WinSoundCase {
@@ -81,14 +81,14 @@ TEST_P(WinSoundTest, PlaysTheSoundOfTheWinBracket)
     // Two Nine pairs pay 4 x the bet; each bet lands the win in its bracket's sound.
     const WinSoundCase c = GetParam();
     spin(c.betButton, stops::NinePairs);
-    ASSERT_EQ(window->SpinWin, c.win);
+    ASSERT_EQ(fields().SpinWin, c.win);
     const QByteArray* expected[] = {nullptr,
-                                    &window->WinSound1,
-                                    &window->WinSound2,
-                                    &window->WinSound3,
-                                    &window->WinSound4,
-                                    &window->WinSound5,
-                                    &window->WinSound6};
+                                    &wave(Sound::Win1),
+                                    &wave(Sound::Win2),
+                                    &wave(Sound::Win3),
+                                    &wave(Sound::Win4),
+                                    &wave(Sound::Win5),
+                                    &wave(Sound::Win6)};
     const auto sounds = takePlayedSounds();
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back(), *expected[c.winSound]);
@@ -108,7 +108,9 @@ TEST_F(HandOverTest, ReelsRunAndRestExactlyAtTheirStops)
 
     const int expectedTops[] = {-33000, -7500, -3000, -21000, -7500};
     for (int r = 1; r <= 5; ++r)
-        EXPECT_EQ(window->reelStrip(r)->topTwips(), expectedTops[r - 1]) << "reel " << r;
+        EXPECT_EQ(find<platform::ImageControl>(QStringLiteral("reel%1").arg(r))->topTwips(),
+                  expectedTops[r - 1])
+            << "reel " << r;
 
     std::vector<int> pauses;
     for (const auto& step : engine::reelStopAnimation({0, -33000, -7500, -3000, -21000, -7500}, 10))
@@ -125,9 +127,9 @@ TEST_F(HandOverTest, SpecialSymbolsLandWithTheirSounds)
     const auto sounds = takePlayedSounds();
     ASSERT_GE(sounds.size(), 9u);
     const std::vector<QByteArray> expected{
-        mod.ClickSound,        window->ReelStopSound, window->LandedSound1,
-        window->ReelStopSound, window->ReelStopSound, window->LandedSound3,
-        window->ReelStopSound, window->ReelStopSound, window->LandedSound5};
+        mod.ClickSound,        wave(Sound::ReelStop), wave(Sound::Landed1),
+        wave(Sound::ReelStop), wave(Sound::ReelStop), wave(Sound::Landed3),
+        wave(Sound::ReelStop), wave(Sound::ReelStop), wave(Sound::Landed5)};
     EXPECT_EQ(std::vector<QByteArray>(sounds.begin(), sounds.begin() + 9), expected);
 }
 

@@ -19,7 +19,7 @@ TEST_F(PlayerRecordStoreTest, EverySaveWritesTheEightKeysInOrder)
     mod.games = 20;
     mod.currentplayer = "Mrs. O'Brien, 2nd";
     mod.PlayerSlot = "4";
-    window->SavePlayerRecord();
+    window->playerRecord().SavePlayerRecord();
 
     const std::vector<std::pair<QString, QString>> expected{
         {"winroll", "1"},         {"reelspeed", "8"},
@@ -44,12 +44,12 @@ TEST_F(PlayerRecordStoreTest, AllSixSlotsRoundTrip)
         mod.games = slot;
         mod.currentplayer = "Player " + std::to_string(slot);
         mod.reelspeed = 2;
-        window->SavePlayerRecord();
+        window->playerRecord().SavePlayerRecord();
     }
     for (int slot = 1; slot <= 6; ++slot) {
         mod = ModuleValues{};
         mod.PlayerSlot = QString::number(slot);
-        window->LoadPlayerRecord();
+        window->playerRecord().LoadPlayerRecord();
         EXPECT_EQ(mod.bank, slot * 1000);
         EXPECT_EQ(mod.games, slot);
         EXPECT_EQ(mod.currentplayer, "Player " + std::to_string(slot));
@@ -100,7 +100,7 @@ TEST_F(PlayerRecordStoreTest, StoreThatCannotBeWrittenLosesNothingElse)
     startGame();
     fakes.settings.failWrites = true;
     mod.bank = 99;
-    window->SavePlayerRecord();
+    window->playerRecord().SavePlayerRecord();
     EXPECT_EQ(fakes.settings.writes.size(), 8u);
     EXPECT_EQ(mod.bank, 99);
     EXPECT_TRUE(window->isVisible());

@@ -9,6 +9,8 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "windows/about_settings.h"
+#include "windows/aboutvantry.h"
+#include "windows/vantrypays.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -60,20 +62,20 @@ protected:
         fakes.sound.played.clear();
     }
 
-    vantrypays* pays() const { return mod.vantrypays.get(); }
-    aboutvantry* about() const { return mod.aboutvantry.get(); }
+    vantrypays* pays() const { return window->menus().payTable(); }
+    aboutvantry* about() const { return window->menus().aboutBox(); }
 };
 
 TEST_F(SecondaryWindowsTest, PaytableOpensAtTheCornerOverTheDisabledCabinet)
 {
     // The Paytable menu clicks, hides the no-credit panel, disables the cabinet and shows the table at (0,
     // 0).
-    window->pannomoney->show();
-    window->mnuptble->trigger();
+    panel("pannomoney")->show();
+    menuItem("mnuptble")->trigger();
     ASSERT_NE(pays(), nullptr);
     EXPECT_TRUE(pays()->isVisible());
     EXPECT_EQ(takePlayedSounds(), std::vector<QByteArray>{"click"});
-    EXPECT_FALSE(window->pannomoney->isVisible());
+    EXPECT_FALSE(panel("pannomoney")->isVisible());
     EXPECT_FALSE(window->isEnabled());
     EXPECT_EQ(pays()->windowTitle(), "VANTRY PAYTABLE");
     EXPECT_EQ(pays()->size(), QSize(498, 373));
@@ -89,7 +91,7 @@ TEST_F(SecondaryWindowsTest, PaytablePictureStaysUnscaledWhenTheWindowIsResized)
 {
     // The picture is drawn from the top-left corner at its own size; a larger window shows the background
     // beyond it.
-    window->mnuptble->trigger();
+    menuItem("mnuptble")->trigger();
     pays()->resize(600, 450);
     const QImage shown = pays()->grab().toImage();
     const QImage picture = QPixmap(assets::payTable()).toImage().convertToFormat(shown.format());
@@ -101,18 +103,18 @@ TEST_F(SecondaryWindowsTest, PaytablePictureStaysUnscaledWhenTheWindowIsResized)
 /// A secondary window, the menu that opens it, and one way of closing it.
 struct CloseCase {
     const char* name;
-    QAction* vantry::*menu;
-    QWidget* (*opened)(const ModuleValues&);
+    const char* menu; // the menu item's name
+    QWidget* (*opened)(const vantry&);
     std::function<void(QWidget&)> close;
 };
 
-QWidget* openedPays(const ModuleValues& mod)
+QWidget* openedPays(const vantry& window)
 {
-    return mod.vantrypays.get();
+    return window.menus().payTable();
 }
-QWidget* openedAbout(const ModuleValues& mod)
+QWidget* openedAbout(const vantry& window)
 {
-    return mod.aboutvantry.get();
+    return window.menus().aboutBox();
 }
 
 class ClosingTest : public SecondaryWindowsTest, public ::testing::WithParamInterface<CloseCase> {};
@@ -121,9 +123,9 @@ TEST_P(ClosingTest, ClosingEnablesTheCabinetAndUnloadsTheWindow)
 {
     // Every way of closing closes the window once, silently, gives the cabinet back and unloads the window.
     const CloseCase& c = GetParam();
-    (window.get()->*c.menu)->trigger();
+    menuItem(c.menu)->trigger();
     takePlayedSounds();
-    QPointer<QWidget> opened = c.opened(mod);
+    QPointer<QWidget> opened = c.opened(*window);
     ASSERT_FALSE(opened.isNull());
     auto* counter = new CloseCounter(opened);
     c.close(*opened);
@@ -133,38 +135,38 @@ TEST_P(ClosingTest, ClosingEnablesTheCabinetAndUnloadsTheWindow)
     EXPECT_TRUE(takePlayedSounds().empty());
     runDeferredDeletes();
     EXPECT_TRUE(opened.isNull());
-    EXPECT_EQ(c.opened(mod), nullptr);
+    EXPECT_EQ(c.opened(*window), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWay, ClosingTest,
-    ::testing::Values(CloseCase{"PaytableButton", &vantry::mnuptble, openedPays,
+    ::testing::Values(CloseCase{"PaytableButton", "mnuptble", openedPays,
                                 [](QWidget& w) {
                                     QTest::mouseClick(static_cast<vantrypays&>(w).btnunloadpays,
                                                       Qt::LeftButton);
                                 }},
-                      CloseCase{"PaytableCloseBox", &vantry::mnuptble, openedPays, pressCloseBox},
-                      CloseCase{"AboutOk", &vantry::mnuabout, openedAbout,
+                      CloseCase{"PaytableCloseBox", "mnuptble", openedPays, pressCloseBox},
+                      CloseCase{"AboutOk", "mnuabout", openedAbout,
                                 [](QWidget& w) {
                                     QTest::mouseClick(static_cast<aboutvantry&>(w).cmdOK, Qt::LeftButton);
                                 }},
-                      CloseCase{"AboutEnter", &vantry::mnuabout, openedAbout,
+                      CloseCase{"AboutEnter", "mnuabout", openedAbout,
                                 [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Return); }},
-                      CloseCase{"AboutEsc", &vantry::mnuabout, openedAbout,
+                      CloseCase{"AboutEsc", "mnuabout", openedAbout,
                                 [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
-                      CloseCase{"AboutCloseBox", &vantry::mnuabout, openedAbout, pressCloseBox}),
+                      CloseCase{"AboutCloseBox", "mnuabout", openedAbout, pressCloseBox}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SecondaryWindowsTest, PaytableReopensFreshAtTheCorner)
 {
     // After a close the next opening creates the window again, back at the corner and at its size.
-    window->mnuptble->trigger();
+    menuItem("mnuptble")->trigger();
     QPointer<vantrypays> first = pays();
     first->move(200, 150);
     first->resize(300, 200);
     QTest::mouseClick(first->btnunloadpays, Qt::LeftButton);
     runDeferredDeletes();
-    window->mnuptble->trigger();
+    menuItem("mnuptble")->trigger();
     ASSERT_NE(pays(), nullptr);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(pays()->frameGeometry().topLeft(), QPoint(0, 0));
@@ -176,7 +178,7 @@ TEST_F(SecondaryWindowsTest, PaytableIsNotMovedWhileItIsMinimised)
 {
     // The table's placement reads its own window state: minimised it stays where it is, normal it goes to the
     // corner.
-    window->mnuptble->trigger();
+    menuItem("mnuptble")->trigger();
     pays()->move(120, 80);
     pays()->showMinimized();
     pays()->CenterForm(*pays());
@@ -189,7 +191,7 @@ TEST_F(SecondaryWindowsTest, PaytableIsNotMovedWhileItIsMinimised)
 TEST_F(SecondaryWindowsTest, AboutBoxOpensAtTheCornerWithItsTitle)
 {
     // The about menu clicks, disables the cabinet and shows the box at (0, 0), cut to its opening height.
-    window->mnuabout->trigger();
+    menuItem("mnuabout")->trigger();
     ASSERT_NE(about(), nullptr);
     EXPECT_TRUE(about()->isVisible());
     EXPECT_EQ(takePlayedSounds(), std::vector<QByteArray>{"click"});
@@ -214,7 +216,7 @@ TEST_F(SecondaryWindowsTest, AboutBoxIsNotMovedWhileTheCabinetIsMinimised)
 {
     // The about box's placement reads the cabinet's window state: with the cabinet minimised it leaves the
     // box where it is.
-    window->mnuabout->trigger();
+    menuItem("mnuabout")->trigger();
     about()->move(120, 80);
     window->showMinimized();
     about()->centreform(*about());
@@ -227,7 +229,7 @@ TEST_F(SecondaryWindowsTest, AboutBoxIsNotMovedWhileTheCabinetIsMinimised)
 TEST_F(SecondaryWindowsTest, EachOpeningOfTheAboutBoxLoadsItAfresh)
 {
     // Closing unloads the box, so the next opening runs its load handler again on a new box.
-    window->mnuabout->trigger();
+    menuItem("mnuabout")->trigger();
     QPointer<aboutvantry> first = about();
     first->setWindowTitle(QStringLiteral("stale"));
     first->move(50, 60);
@@ -235,7 +237,7 @@ TEST_F(SecondaryWindowsTest, EachOpeningOfTheAboutBoxLoadsItAfresh)
     runDeferredDeletes();
     ASSERT_TRUE(first.isNull());
 
-    window->mnuabout->trigger();
+    menuItem("mnuabout")->trigger();
     ASSERT_NE(about(), nullptr);
     EXPECT_EQ(about()->windowTitle(), "About Vantry");
     EXPECT_EQ(about()->frameGeometry().topLeft(), QPoint(0, 0));
@@ -244,39 +246,40 @@ TEST_F(SecondaryWindowsTest, EachOpeningOfTheAboutBoxLoadsItAfresh)
 
 struct MenuCase {
     const char* name;
-    QAction* vantry::*menu;
+    const char* menu; // the menu item's name
 };
 
 class MenuGateTest : public SecondaryWindowsTest, public ::testing::WithParamInterface<MenuCase> {
 protected:
-    void choose() { (window.get()->*GetParam().menu)->trigger(); }
-    bool anyWindowOpen() const { return mod.vantrypays || mod.aboutvantry; }
+    void choose() { menuItem(GetParam().menu)->trigger(); }
+    bool anyWindowOpen() const { return window->menus().payTable() || window->menus().aboutBox(); }
 };
 
 TEST_P(MenuGateTest, NothingHappensDuringAFreeSpinSeries)
 {
     // In a series the menu does nothing at all: no click, no window, the cabinet stays enabled and the panel
     // as it was.
-    window->FreeSpinsAwarded = 10;
-    window->pannomoney->show();
+    fields().FreeSpinsAwarded = 10;
+    panel("pannomoney")->show();
     choose();
     EXPECT_FALSE(anyWindowOpen());
     EXPECT_TRUE(fakes.sound.played.empty());
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_TRUE(window->pannomoney->isVisible());
+    EXPECT_TRUE(panel("pannomoney")->isVisible());
 }
 
 TEST_P(MenuGateTest, OpensWhileTheGambleIsOpenAndTheGambleGoesOnAfter)
 {
     // With the gamble panel open the window opens all the same; the panel is still there when it closes.
-    window->pandouble->show();
+    pictureBox("pandouble")->show();
     choose();
     ASSERT_TRUE(anyWindowOpen());
     EXPECT_FALSE(window->isEnabled());
-    QWidget* opened = mod.vantrypays ? static_cast<QWidget*>(mod.vantrypays.get()) : mod.aboutvantry.get();
+    QWidget* opened = window->menus().payTable() ? static_cast<QWidget*>(window->menus().payTable())
+                                                 : window->menus().aboutBox();
     pressCloseBox(*opened);
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_TRUE(window->pandouble->isVisible());
+    EXPECT_TRUE(pictureBox("pandouble")->isVisible());
 }
 
 TEST_P(MenuGateTest, ThePresentationGoesOnUnderTheWindow)
@@ -284,12 +287,12 @@ TEST_P(MenuGateTest, ThePresentationGoesOnUnderTheWindow)
     // After a winning spin the payline presentation keeps ticking while the window is open.
     mod.bank = 1000;
     spin(1, stops::NinePairs);
-    ASSERT_TRUE(window->Timer1->isEnabled());
+    ASSERT_TRUE(timer("Timer1")->isEnabled());
     choose();
     ASSERT_FALSE(window->isEnabled());
-    EXPECT_TRUE(window->Timer1->isEnabled());
-    const std::int16_t tick = window->LineTick;
-    QTRY_VERIFY_WITH_TIMEOUT(window->LineTick != tick, 3000);
+    EXPECT_TRUE(timer("Timer1")->isEnabled());
+    const std::int16_t tick = fields().LineTick;
+    QTRY_VERIFY_WITH_TIMEOUT(fields().LineTick != tick, 3000);
 }
 
 TEST_P(MenuGateTest, AMenuChosenDuringASpinWaitsForTheSpinToEnd)
@@ -312,15 +315,14 @@ TEST_P(MenuGateTest, AMenuChosenDuringASpinWaitsForTheSpinToEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(AboutAndPaytable, MenuGateTest,
-                         ::testing::Values(MenuCase{"About", &vantry::mnuabout},
-                                           MenuCase{"Paytable", &vantry::mnuptble}),
+                         ::testing::Values(MenuCase{"About", "mnuabout"}, MenuCase{"Paytable", "mnuptble"}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SecondaryWindowsTest, TheWebSiteButtonOpensTheMakersSiteAndKeepsTheBoxOpen)
 {
     // Each press asks the desktop to open the maker's address, with the hourglass showing meanwhile; nothing
     // else changes.
-    window->mnuabout->trigger();
+    menuItem("mnuabout")->trigger();
     std::vector<std::optional<Qt::CursorShape>> pointerWhileOpening;
     fakes.link.onOpen = [&](const QString&) {
         const QCursor* pointer = QApplication::overrideCursor();
@@ -342,7 +344,7 @@ TEST_F(SecondaryWindowsTest, ALinkTheDesktopCannotOpenIsReportedWithTheDefaultPo
 {
     // A failed opening shows the link and the platform's error code, with the pointer already back to the
     // default.
-    window->mnuabout->trigger();
+    menuItem("mnuabout")->trigger();
     fakes.link.fail = true;
     fakes.link.failureCode = 2;
     std::optional<const QCursor*> pointerAtMessage;
@@ -361,17 +363,16 @@ TEST_F(SecondaryWindowsTest, ALinkTheDesktopCannotOpenIsReportedWithTheDefaultPo
     EXPECT_TRUE(about()->isVisible());
 }
 
-TEST_F(SecondaryWindowsTest, WindowsStillOpenGoWithTheModuleValues)
+TEST_F(SecondaryWindowsTest, WindowsStillOpenGoWithTheMainWindow)
 {
-    // A window left open when the module values end is deleted with them, not leaked.
-    QPointer<vantrypays> pays;
-    QPointer<aboutvantry> box;
-    {
-        ModuleValues values;
-        pays = &values.vantrypays.load(*window);
-        box = &values.aboutvantry.load(*window, fakes.services());
-        pays->show();
-    }
+    // A window left open when the main window ends is deleted with it, not leaked.
+    menuItem("mnuptble")->trigger();
+    menuItem("mnuabout")->trigger();
+    const QPointer<vantrypays> pays = window->menus().payTable();
+    const QPointer<aboutvantry> box = window->menus().aboutBox();
+    ASSERT_FALSE(pays.isNull());
+    ASSERT_FALSE(box.isNull());
+    window.reset();
     EXPECT_TRUE(pays.isNull());
     EXPECT_TRUE(box.isNull());
 }

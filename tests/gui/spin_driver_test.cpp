@@ -20,11 +20,11 @@ protected:
     }
     std::vector<platform::PictureButton*> spinControls() const
     {
-        std::vector<platform::PictureButton*> controls{window->COINSIN};
+        std::vector<platform::PictureButton*> controls{pictureButton("COINSIN")};
         for (int i = 1; i <= 6; ++i)
-            controls.push_back(window->play(i));
+            controls.push_back(play(i));
         for (int i = 1; i <= 5; ++i)
-            controls.push_back(window->payline(i));
+            controls.push_back(payline(i));
         return controls;
     }
 };
@@ -38,35 +38,35 @@ TEST_F(SpinDriverTest, StakeEqualToTheCreditIsAccepted)
     EXPECT_EQ(mod.bank, 0);
     EXPECT_EQ(mod.games, 1);
     EXPECT_EQ(mod.wager, 20);
-    EXPECT_FALSE(window->pannomoney->isVisible());
-    EXPECT_EQ(window->lbllast->caption(), "20");
-    EXPECT_EQ(window->LABWIN->caption(), "No Win");
+    EXPECT_FALSE(panel("pannomoney")->isVisible());
+    EXPECT_EQ(label("lbllast")->caption(), "20");
+    EXPECT_EQ(label("LABWIN")->caption(), "No Win");
 }
 
 TEST_F(SpinDriverTest, StakeAboveTheCreditIsRefused)
 {
     // One coin short: the no-credit sound and panel, COINS enabled, nothing charged or drawn.
     mod.bank = 19;
-    window->COINSIN->setEnabled(false);
-    click(window->play(1));
+    pictureButton("COINSIN")->setEnabled(false);
+    click(play(1));
 
     EXPECT_EQ(mod.bank, 19);
     EXPECT_EQ(mod.games, 0);
     EXPECT_EQ(fakes.random.draws, 0);
-    EXPECT_TRUE(window->pannomoney->isVisible());
-    EXPECT_TRUE(window->COINSIN->isEnabled());
+    EXPECT_TRUE(panel("pannomoney")->isVisible());
+    EXPECT_TRUE(pictureButton("COINSIN")->isEnabled());
     const auto sounds = takePlayedSounds();
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_EQ(sounds[0], mod.ClickSound);
-    EXPECT_EQ(sounds[1], window->NoMoneySound);
+    EXPECT_EQ(sounds[1], wave(Sound::NoMoney));
 }
 
 TEST_F(SpinDriverTest, RefusedPressStillChoosesTheBet)
 {
     // BET 10 refused for lack of credit leaves 10 chosen, so the space bar then presses BET 10.
     mod.bank = 100;
-    click(window->play(5));
-    EXPECT_EQ(window->BetPerLine, 10);
+    click(play(5));
+    EXPECT_EQ(fields().BetPerLine, 10);
 
     mod.bank = 200;
     fakes.random.pushStops(2, 10, 2, 1, 1);
@@ -103,15 +103,15 @@ TEST_F(SpinDriverTest, VoidedSpinLeavesOnlyTheAcceptedSpinInTheRecord)
     fakes.random.pushStops(1, 5, 1, 1, 9); // three Rocks: voided
     spin(1, stops::NinePairs);             // the redraw: two Nine pairs, 4 coins
 
-    EXPECT_EQ(window->SpinWin, 4);
+    EXPECT_EQ(fields().SpinWin, 4);
     EXPECT_EQ(mod.bank, 5000 - 20 + 4);
     EXPECT_EQ(mod.wager, 10000 + 20);
     EXPECT_EQ(mod.total, 9900 + 4);
     EXPECT_EQ(mod.games, 51);
-    EXPECT_EQ(window->ScatterCount, 0);
-    EXPECT_EQ(window->Reel1Stop, 2);
-    EXPECT_EQ(window->WinCount(3), 2);
-    EXPECT_EQ(window->WinCount(7), 2);
+    EXPECT_EQ(fields().ScatterCount, 0);
+    EXPECT_EQ(fields().Reel1Stop, 2);
+    EXPECT_EQ(fields().WinCount(3), 2);
+    EXPECT_EQ(fields().WinCount(7), 2);
     EXPECT_EQ(fakes.random.remaining(), 0u);
 }
 
@@ -128,7 +128,7 @@ TEST_F(SpinDriverTest, MenuChosenDuringASpinActsAfterIt)
     fakes.events.onSleep = [&](int) {
         if (!chosen) {
             chosen = true;
-            window->mnuquickcredit->trigger();
+            menuItem("mnuquickcredit")->trigger();
         }
         bankDuringSpin = mod.bank;
     };

@@ -28,34 +28,34 @@ TEST_F(StartupExitTest, StartsInTheReadyState)
     EXPECT_EQ(fakes.display.modeRequests, (std::vector<std::pair<int, int>>{{800, 600}}));
     EXPECT_EQ(mod.PlayerSlot, "1");
     EXPECT_EQ(mod.reelspeed, 4);
-    EXPECT_EQ(window->PANELBANK->caption(), "1234");
-    EXPECT_EQ(window->Lblcredit->caption(), "$ 12.34");
-    EXPECT_EQ(window->LABWIN->caption(), " ");
-    EXPECT_EQ(window->lblwin->caption(), "");
-    EXPECT_EQ(window->lbllast->caption(), "");
-    EXPECT_EQ(window->spinsleft->caption(), "");
-    EXPECT_TRUE(window->LABLASTBET->isVisible());
-    EXPECT_FALSE(window->LABTHISWIN->isVisible());
-    EXPECT_FALSE(window->Lblcurrentwin->isVisible());
+    EXPECT_EQ(label("PANELBANK")->caption(), "1234");
+    EXPECT_EQ(label("Lblcredit")->caption(), "$ 12.34");
+    EXPECT_EQ(label("LABWIN")->caption(), " ");
+    EXPECT_EQ(label("lblwin")->caption(), "");
+    EXPECT_EQ(label("lbllast")->caption(), "");
+    EXPECT_EQ(label("spinsleft")->caption(), "");
+    EXPECT_TRUE(pictureBox("LABLASTBET")->isVisible());
+    EXPECT_FALSE(pictureBox("LABTHISWIN")->isVisible());
+    EXPECT_FALSE(label("Lblcurrentwin")->isVisible());
     for (int i = 1; i <= 6; ++i)
-        EXPECT_TRUE(window->play(i)->isVisible() && window->play(i)->isEnabled());
+        EXPECT_TRUE(play(i)->isVisible() && play(i)->isEnabled());
     for (int i = 1; i <= 5; ++i)
-        EXPECT_TRUE(window->payline(i)->isVisible() && window->payline(i)->isEnabled());
-    EXPECT_TRUE(window->doublebutton->isVisible());
-    EXPECT_FALSE(window->doublebutton->isEnabled());
-    EXPECT_FALSE(window->takewin->isVisible());
-    EXPECT_FALSE(window->pannomoney->isVisible());
-    EXPECT_FALSE(window->pandouble->isVisible());
-    EXPECT_EQ(window->NumLines, 20);
-    EXPECT_EQ(window->BetPerLine, 0);
-    EXPECT_TRUE(window->KeyPreview);
-    EXPECT_EQ(window->focusWidget(), window->play(1));
+        EXPECT_TRUE(payline(i)->isVisible() && payline(i)->isEnabled());
+    EXPECT_TRUE(pictureButton("doublebutton")->isVisible());
+    EXPECT_FALSE(pictureButton("doublebutton")->isEnabled());
+    EXPECT_FALSE(pictureButton("takewin")->isVisible());
+    EXPECT_FALSE(panel("pannomoney")->isVisible());
+    EXPECT_FALSE(pictureBox("pandouble")->isVisible());
+    EXPECT_EQ(fields().NumLines, 20);
+    EXPECT_EQ(fields().BetPerLine, 0);
+    EXPECT_TRUE(keyPreview());
+    EXPECT_EQ(window->focusWidget(), play(1));
     ASSERT_EQ(fakes.sound.played.size(), 1u);
-    EXPECT_EQ(fakes.sound.played[0].wave, window->StartupSound);
-    EXPECT_FALSE(window->StartupSound.isEmpty());
+    EXPECT_EQ(fakes.sound.played[0].wave, wave(Sound::Startup));
+    EXPECT_FALSE(wave(Sound::Startup).isEmpty());
     EXPECT_FALSE(mod.ClickSound.isEmpty());
-    for (auto* timer : {window->Timer1, window->Timer2, window->Timer4, window->timerwild,
-                        window->Timerwincounter, window->Timerrespin})
+    for (auto* timer : {timer("Timer1"), timer("Timer2"), timer("Timer4"), timer("timerwild"),
+                        timer("Timerwincounter"), timer("Timerrespin")})
         EXPECT_FALSE(timer->isEnabled());
 }
 
@@ -64,7 +64,7 @@ TEST_F(StartupExitTest, FirstStartOnAnEmptyStore)
     // Nothing stored: the caption alone, credit 0, reel speed 1, counter off, statistics 0.
     startGame();
     EXPECT_EQ(window->windowTitle(), "Current Player       ");
-    EXPECT_EQ(window->Lblcredit->caption(), "$ 0");
+    EXPECT_EQ(label("Lblcredit")->caption(), "$ 0");
     EXPECT_EQ(mod.reelspeed, 1);
     EXPECT_EQ(mod.winroll, 0);
     EXPECT_EQ(mod.games + mod.wager + mod.total + mod.amountinvested, 0);
@@ -98,7 +98,7 @@ TEST_F(StartupExitTest, ExitMenuSavesTwiceAndRestoresTheDisplay)
     startGame();
     mod.bank = 777;
     fakes.sound.played.clear();
-    window->mnuexit->trigger();
+    menuItem("mnuexit")->trigger();
 
     ASSERT_EQ(fakes.settings.writes.size(), 16u);
     for (std::size_t i = 0; i < 8; ++i) {
@@ -119,8 +119,8 @@ TEST_F(StartupExitTest, ClosingTheWindowSavesTheCreditOfThatMoment)
     // Closing during an open gamble saves the credit without the amount at risk, and restores the display.
     startGame();
     mod.bank = 500;
-    window->AtRisk = 40;
-    window->pandouble->show();
+    fields().AtRisk = 40;
+    pictureBox("pandouble")->show();
     window->close();
     EXPECT_EQ(fakes.settings.value("player1", "bank"), "500");
     EXPECT_EQ(fakes.display.modeRequests.back(), std::make_pair(0, 0));
@@ -132,9 +132,9 @@ TEST_F(StartupExitTest, ExitDuringASeriesLeavesTheSeriesWinningsOut)
     // The series' winnings not yet taken are not part of the saved credit.
     startGame();
     mod.bank = 300;
-    window->FreeSpinsAwarded = 11;
-    window->FreeSpinWin = 250;
-    window->mnuexit->trigger();
+    fields().FreeSpinsAwarded = 11;
+    fields().FreeSpinWin = 250;
+    menuItem("mnuexit")->trigger();
     EXPECT_EQ(fakes.settings.value("player1", "bank"), "300");
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <cstdint>
+
+class Displays;
+class PaylinePresentation;
+class QObject;
+class SoundBank;
+class SpinControls;
+class SymbolAnimations;
+class WinCountUp;
+namespace engine {
+struct PlayerRecord;
+struct VantryFields;
+} // namespace engine
+namespace platform {
+class CabinetSurface;
+class IntervalTimer;
+class PictureButton;
+} // namespace platform
+
+/// Free spins: the award after a spin with three or more scatters, the
+/// multiplier of each later spin, the accounting of every spin of the series,
+/// the auto-play that presses the bet button four seconds after each
+/// count-up, and TAKE WIN, which banks the series and gives the player the
+/// controls back.
+class FreeSpinSeries {
+public:
+    struct Presentation {
+        PaylinePresentation& paylines;
+        SymbolAnimations& animations;
+        WinCountUp& countUp;
+    };
+
+    FreeSpinSeries(engine::VantryFields& fields, engine::PlayerRecord& record, platform::Services services,
+                   SoundBank& sounds, Displays& displays, SpinControls& controls, Presentation presentation,
+                   platform::CabinetSurface& surface, QObject& timerOwner);
+
+    void freespinbusiness();
+    void FreeSpinTrigger();
+    void AccountSeriesSpin();
+    void Timerrespin_Timer();
+    void takewin_Click();
+
+    /// The count-up of a free spin has ended: the next one plays itself.
+    void countUpEnded();
+    void stopAutoPlay();
+
+private:
+    /// The bet button of `BetPerLine`, found into `PlayIndex`; none while no
+    /// bet has had a button.
+    platform::PictureButton* BetButtonOfBet();
+
+    engine::VantryFields& m_fields;
+    engine::PlayerRecord& m_record;
+    platform::Services m_services;
+    SoundBank& m_sounds;
+    Displays& m_displays;
+    SpinControls& m_controls;
+    Presentation m_presentation;
+    platform::PictureButton* takewin = nullptr;
+    platform::IntervalTimer* Timerrespin = nullptr;
+    /// Index of the bet button last found, kept from call to call: a bet that
+    /// no button has leaves it as it was.
+    std::int16_t PlayIndex = 0;
+};

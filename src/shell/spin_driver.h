@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class Displays;
+class SoundBank;
+class SpinChain;
+class SpinControls;
+class WinCountUp;
+namespace engine {
+struct PlayerRecord;
+struct VantryFields;
+} // namespace engine
+
+/// The one entry to a spin: a bet button, pressed by the player, the space
+/// bar or the free-spin auto-play. The spin's controls are locked while it
+/// runs; a menu command chosen meanwhile waits for its end.
+class SpinDriver {
+public:
+    struct Collaborators {
+        SoundBank& sounds;
+        Displays& displays;
+        SpinControls& controls;
+        WinCountUp& countUp;
+        SpinChain& chain;
+    };
+
+    SpinDriver(engine::VantryFields& fields, engine::PlayerRecord& record, platform::EventPump& events,
+               Collaborators collaborators);
+
+    void play_Click(std::int16_t Index);
+
+    /// Runs `command` now, or, when it was chosen while a spin runs, once
+    /// the spin has ended.
+    void runWhenIdle(std::function<void()> command);
+
+private:
+    engine::VantryFields& m_fields;
+    engine::PlayerRecord& m_record;
+    platform::EventPump& m_events;
+    Collaborators m_with;
+    bool m_spinning = false;
+    std::vector<std::function<void()>> m_commandsAfterSpin;
+};
