@@ -116,6 +116,17 @@ void ReelWindows::hideSegments()
         segment->setVisible(false);
 }
 
+void ReelWindows::showSegments(const std::array<engine::Segment, 6>& ends, QColor colour, bool visible)
+{
+    auto end = ends.begin();
+    for (platform::LineSegment* segment : m_Lineflash) {
+        segment->setEnds(end->x1, end->y1, end->x2, end->y2);
+        segment->setBorderColor(colour);
+        segment->setVisible(visible);
+        ++end;
+    }
+}
+
 void ReelWindows::setStripTop(int reel, int twips, QRegion& moved)
 {
     m_reelStrip(reel)->setTopTwips(twips);

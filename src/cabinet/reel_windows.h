@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/payline_drawing.h"
 #include "platform/control_array.h"
 #include "platform/image_list.h"
+
+#include <QColor>
+
+#include <array>
 
 class QRegion;
 namespace platform {
@@ -38,6 +43,8 @@ public:
     /// The badge of payline 1..20 lit (played) or unlit.
     void showBadgeLit(int payline, bool lit);
     void hideSegments();
+    /// The line segments moved to `ends`, in `colour`, shown or hidden.
+    void showSegments(const std::array<engine::Segment, 6>& ends, QColor colour, bool visible);
     /// Moves the strip of reel 1..5 and adds its window to `moved`.
     void setStripTop(int reel, int twips, QRegion& moved);
     /// Paints `moved` at once.

@@ -5,7 +5,6 @@
 #include "cabinet/spin_controls.h"
 #include "engine/payline_drawing.h"
 #include "engine/payline_presentation.h"
-#include "platform/cabinet_surface.h"
 #include "platform/image_control.h"
 #include "platform/interval_timer.h"
 #include "platform/picture_box.h"
@@ -13,7 +12,6 @@
 namespace {
 
 constexpr int TickPauseMs = 150;
-constexpr int SegmentCount = 6;
 
 } // namespace
 
@@ -40,15 +38,8 @@ void PaylinePresentation::Timer1_Timer()
         return;
     }
 
-    const auto& segments = engine::paylineSegments(tick.payline);
-    const QColor colour = cabinet::fromStored(engine::paylineColour(tick.payline));
-    for (int i = 1; i <= SegmentCount; ++i) {
-        const engine::Segment& s = segments[static_cast<std::size_t>(i - 1)];
-        platform::LineSegment* segment = m_reels.Lineflash(i);
-        segment->setEnds(s.x1, s.y1, s.x2, s.y2);
-        segment->setBorderColor(colour);
-        segment->setVisible(tick.lit);
-    }
+    m_reels.showSegments(engine::paylineSegments(tick.payline),
+                         cabinet::fromStored(engine::paylineColour(tick.payline)), tick.lit);
     m_reels.l(tick.payline)->setVisible(!tick.lit);
 
     for (int i = 0; i < tick.cellCount; ++i)
