@@ -57,7 +57,7 @@ ReelWindows::ReelWindows(platform::CabinetSurface& surface)
     }
 
     constexpr std::array<int, 6> windowLeft{0, 800, 2430, 4090, 5750, 7390};
-    for (int r = 1; r <= engine::ReelCount; ++r) {
+    for (int r = m_reelWindow.first(); r <= m_reelWindow.last(); ++r) {
         auto* window = new platform::PictureBox(&surface);
         window->setObjectName(QStringLiteral("Picture%1").arg(r));
         window->setGeometry(platform::pixelRect(windowLeft[static_cast<std::size_t>(r)], 800, 1500, 4500));

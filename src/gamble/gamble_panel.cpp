@@ -26,6 +26,7 @@ namespace {
 
 using platform::pixelRect;
 
+constexpr int CardPictures = 9;
 constexpr int JokerCardImage = 5;
 constexpr int FirstSuitIconImage = 6;
 constexpr int BannerLeft = 700;
@@ -36,7 +37,7 @@ constexpr int LossPauseMs = 3000;
 platform::ImageList cardPictures()
 {
     QStringList paths;
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= CardPictures; ++i)
         paths << assets::imagelistcards(i);
     return platform::ImageList(paths, QColor(192, 192, 192));
 }
