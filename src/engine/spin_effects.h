@@ -16,7 +16,8 @@ public:
     virtual void spinReset() {}
 
     /// The payout control kept the spin: the credit labels in the base game,
-    /// one event-pump pass, the reel-stop animation with its sounds.
+    /// one event-pump pass, the reel-stop animation with its sounds, and the
+    /// scatter animation when two or more scatters show.
     virtual void spinKept() {}
 
     /// The kept spin shows three or more scatters: the award's sound, pause,

@@ -25,7 +25,6 @@ namespace {
 /// last payline; the payline presentation starts from there.
 constexpr std::int16_t PastLastPayline = PaylineCount + 1;
 
-constexpr int ScattersThatAward = 3;
 constexpr int FreeSpinMusics = 2;
 
 /// The start-of-spin reset's part in the fields, then the five reel draws.
@@ -65,7 +64,7 @@ void AccountToSeries(VantryFields& f, PlayerRecord& p, SpinEffects& effects)
 /// series; any other spin is presented, then goes to its series or into the credit.
 void HandOver(VantryFields& f, PlayerRecord& p, RandomSource& random, SpinEffects& effects)
 {
-    if (f.ScatterCount >= ScattersThatAward) {
+    if (freeSpinAward(f.ScatterCount) > 0) {
         const int music = drawWhole(FreeSpinMusics, random.reseedAndDraw());
         effects.freeSpinsWon(music);
         f.CurLine = PastLastPayline;
