@@ -1,7 +1,11 @@
 // Evaluates every combination of the five reels' stops at 20 paylines and
 // 1 coin per payline, and prints the machine's return, hit frequency and
-// share of free-spin triggers.
+// share of free-spin triggers, then what the same combinations give as free
+// spins: how often the multiplier stands, a free spin's return with the
+// multiplier's expectation, and the free spins a free spin adds.
 
+#include "engine/free_spin_multiplier.h"
+#include "engine/free_spin_series.h"
 #include "engine/line_codes.h"
 #include "engine/spin_evaluation.h"
 #include "engine/symbols.h"
@@ -18,11 +22,26 @@ namespace {
 
 constexpr int PaylinesPlayed = 20;
 
+/// The multipliers of all the draws of the multiplier's table together: a
+/// free spin's win where the multiplier stands, times this over the number
+/// of draws, is its expectation.
+const std::int64_t MultipliersOfAllDraws = [] {
+    std::int64_t sum = 0;
+    for (int x = 1; x <= engine::MultiplierDraws; ++x)
+        sum += engine::multiplierOfDraw(x).multiplier;
+    return sum;
+}();
+
 struct CycleTotals {
     std::int64_t combinations = 0;
     std::int64_t pays = 0;
     std::int64_t hits = 0;
     std::int64_t triggers = 0;
+    std::int64_t multiplierStands = 0;
+    /// Free-spin pays summed over every draw of the multiplier, so that the
+    /// expectation stays a whole number until the final division.
+    std::int64_t freeSpinPaysOverDraws = 0;
+    std::int64_t freeSpinsAdded = 0;
 
     void add(const CycleTotals& other)
     {
@@ -30,8 +49,22 @@ struct CycleTotals {
         pays += other.pays;
         hits += other.hits;
         triggers += other.triggers;
+        multiplierStands += other.multiplierStands;
+        freeSpinPaysOverDraws += other.freeSpinPaysOverDraws;
+        freeSpinsAdded += other.freeSpinsAdded;
     }
 };
+
+/// What the evaluated combination `spin` gives as a free spin.
+void addFreeSpin(CycleTotals& totals, engine::VantryFields& spin)
+{
+    // The multiplier stands only where something pays, so a spin without a
+    // win needs no test.
+    const bool stands = spin.SpinWin > 0 && engine::multiplierStands(spin);
+    totals.multiplierStands += stands ? 1 : 0;
+    totals.freeSpinPaysOverDraws += spin.SpinWin * (stands ? MultipliersOfAllDraws : engine::MultiplierDraws);
+    totals.freeSpinsAdded += engine::freeSpinAward(spin.ScatterCount);
+}
 
 /// Records `reel` at `stop` on a copy of the reels recorded so far.
 engine::VantryFields withReel(const engine::VantryFields& recorded, int reel, int stop)
@@ -66,6 +99,7 @@ CycleTotals evaluateFirstStop(int firstStop)
                     totals.pays += spin.SpinWin;
                     totals.hits += spin.SpinWin > 0 ? 1 : 0;
                     totals.triggers += spin.ScatterCount >= 3 ? 1 : 0;
+                    addFreeSpin(totals, spin);
                 }
             }
         }
@@ -103,5 +137,12 @@ int main()
     std::cout << "return: " << static_cast<double>(totals.pays) / (combinations * PaylinesPlayed) << '\n';
     std::cout << "hit frequency: " << static_cast<double>(totals.hits) / combinations << '\n';
     std::cout << "three or more scatters: " << static_cast<double>(totals.triggers) / combinations << '\n';
+    std::cout << "multiplier stands: " << static_cast<double>(totals.multiplierStands) / combinations << '\n';
+    std::cout << "free spin return: "
+              << static_cast<double>(totals.freeSpinPaysOverDraws) /
+                     (combinations * PaylinesPlayed * engine::MultiplierDraws)
+              << '\n';
+    std::cout << "free spins added per free spin: "
+              << static_cast<double>(totals.freeSpinsAdded) / combinations << '\n';
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "free_spin_multiplier.h"
 
+#include "checked_arithmetic.h"
 #include "paylines.h"
+#include "random_source.h"
 #include "reel_data.h"
+#include "symbols.h"
 #include "vantry_fields.h"
 
 #include <algorithm>
@@ -23,6 +26,7 @@ constexpr std::array<MultiplierRow, 4> MultiplierTable{{
     {14, {3, 17}},
     {25, {2, 13}},
 }};
+static_assert(MultiplierTable.back().lastDraw == MultiplierDraws);
 
 /// The run lengths that pay on a payline.
 constexpr bool isPayingRun(int winCount)
@@ -81,6 +85,14 @@ void ApplyFreeSpinMultiplier(VantryFields& f, int x)
     f.BadgeFrame = draw.badgeFrame;
     if (!multiplierStands(f))
         f.FreeSpinMultiplier = 1;
+}
+
+void MultiplyFreeSpinWin(VantryFields& f, RandomSource& random)
+{
+    if (f.FreeSpinsPlayed <= 0)
+        return;
+    ApplyFreeSpinMultiplier(f, drawWhole(MultiplierDraws, random.reseedAndDraw()));
+    checkedAssign(f.SpinWin, std::int64_t{f.SpinWin} * f.FreeSpinMultiplier);
 }
 
 } // namespace engine

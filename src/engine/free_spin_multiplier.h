@@ -5,6 +5,10 @@
 namespace engine {
 
 struct VantryFields;
+class RandomSource;
+
+/// The multiplier is drawn as x = 1 + floor(25 u): `MultiplierTable` has 25 draws.
+inline constexpr int MultiplierDraws = 25;
 
 /// A free spin's multiplier and the start of its badge animation in
 /// `ImageList2`: one above the multiplier's last badge image.
@@ -30,5 +34,12 @@ bool multiplierStands(VantryFields& f);
 /// `BadgeFrame` from the table, then the multiplier back to 1 unless it
 /// stands; `BadgeFrame` keeps the table's value either way.
 void ApplyFreeSpinMultiplier(VantryFields& f, int x);
+
+/// Step 5 of a spin's evaluation: on every spin of a series after the
+/// triggering one (`FreeSpinsPlayed` > 0) draws x from `random`, applies
+/// `freespinbusiness` and multiplies `SpinWin` by `FreeSpinMultiplier`
+/// (skipped should the product leave 32 bits). Base-game spins and the
+/// triggering spin are left alone and draw nothing.
+void MultiplyFreeSpinWin(VantryFields& f, RandomSource& random);
 
 } // namespace engine

@@ -1,3 +1,5 @@
+#include "scripted_random.h"
+
 #include "engine/free_spin_multiplier.h"
 #include "engine/paylines.h"
 #include "engine/vantry_fields.h"
@@ -96,5 +98,49 @@ TEST_F(MultiplierStand, WalksThePlayedPaylines)
     pays(10, 3);
     EXPECT_EQ(multiplier(), 3);
 }
+
+struct MultiplyCase {
+    const char* what;
+    std::int16_t freeSpinsPlayed;
+    std::int32_t spinWin;
+    std::int16_t multiplier; ///< `FreeSpinMultiplier` afterwards
+    std::int32_t multipliedWin;
+    bool draws;
+};
+
+void PrintTo(const MultiplyCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class MultiplyFreeSpinWin : public ::testing::TestWithParam<MultiplyCase> {};
+
+// Only the spins of a series after the triggering one draw the multiplier, and the whole win is multiplied
+// where it stands; a product beyond 32 bits leaves the win as it was.
+TEST_P(MultiplyFreeSpinWin, DrawsAndMultipliesOnlyWithinTheSeries)
+{
+    const MultiplyCase& c = GetParam();
+    engine::VantryFields f;
+    f.NumLines = 20;
+    f.FreeSpinMultiplier = 1;
+    f.FreeSpinsPlayed = c.freeSpinsPlayed;
+    f.SpinWin = c.spinWin;
+    f.WinCount(4) = 3;
+    f.WildCell(2) = static_cast<std::int16_t>(engine::paylineCell(4, 2)); // a Map on the paid run
+    engine_test::ScriptedRandom random;
+    random.push({engine_test::ScriptedRandom::forWhole(2, 25)}); // x5
+    engine::MultiplyFreeSpinWin(f, random);
+    EXPECT_EQ(f.FreeSpinMultiplier, c.multiplier);
+    EXPECT_EQ(f.SpinWin, c.multipliedWin);
+    EXPECT_EQ(random.remaining(), c.draws ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spins, MultiplyFreeSpinWin,
+                         ::testing::Values(MultiplyCase{"a base-game or triggering spin", 0, 300, 1, 300,
+                                                        false},
+                                           MultiplyCase{"the first free spin", 1, 300, 5, 1500, true},
+                                           MultiplyCase{"a later free spin", 40, 7, 5, 35, true},
+                                           MultiplyCase{"a product beyond 32 bits is skipped", 2, 500'000'000,
+                                                        5, 500'000'000, true}));
 
 } // namespace
