@@ -347,6 +347,7 @@ void vantry::buildGamblePanel()
         auto* b = button(historyLeft[i - 1], 3960, 495, 495, QString());
         b->setObjectName(QStringLiteral("historypic(%1)").arg(i));
         b->setEnabled(false);
+        b->setFaceVeiledWhenDisabled(false); // display only: never enabled, but read
         b->hide();
         historypic.set(i, b);
     }
