@@ -9,6 +9,7 @@
 #include "platform/cabinet_surface.h"
 #include "platform/image_control.h"
 #include "platform/interval_timer.h"
+#include "platform/kept_look.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/picture_box.h"
@@ -370,6 +371,7 @@ void vantry::buildTimers()
 void vantry::buildMenu()
 {
     QMenuBar* bar = menuBar();
+    bar->setPalette(platform::keptLookWhenDisabled(bar->palette()));
     const auto item = [bar](const QString& caption, void (vantry::*handler)(), vantry* window) {
         QAction* action = bar->addAction(caption);
         if (handler)

@@ -8,6 +8,7 @@
 #include "platform/picture_box.h"
 
 #include <QAction>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <functional>
@@ -98,6 +99,14 @@ TEST_P(DisabledWindowLookTest, PaintsAsWhenEnabled)
             << part.name;
     }
     EXPECT_EQ(differingPixels(disabled, enabled), 0) << "the whole cabinet";
+}
+
+TEST_P(DisabledWindowLookTest, MenuBarKeepsItsLook)
+{
+    // The menu bar takes no clicks while the window is disabled, but is not greyed.
+    const QImage enabled = grabbed(window->menuBar());
+    GetParam().disable(*window);
+    EXPECT_EQ(differingPixels(grabbed(window->menuBar()), enabled), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cabinet, DisabledWindowLookTest, ::testing::ValuesIn(disablings));
