@@ -16,6 +16,7 @@ PastHistory::PastHistory(platform::PictureBox& panel) : m_panel(panel)
         b->setGeometry(platform::pixelRect(engine::historySlotLeft(i), engine::HistoryRowTop, 495, 495)
                            .translated(client));
         b->setEnabled(false);
+        b->setFaceVeiledWhenDisabled(false); // display only: never enabled, but read
         b->hide();
         historypic.set(i, b);
     }

@@ -2,9 +2,11 @@
 
 #include "twips.h"
 
+#include <QPainter>
+
 namespace platform {
 
-ImageControl::ImageControl(QWidget* parent) : QLabel(parent)
+ImageControl::ImageControl(QWidget* parent) : QFrame(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -12,8 +14,8 @@ ImageControl::ImageControl(QWidget* parent) : QLabel(parent)
 void ImageControl::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
-    setPixmap(picture);
     resize(picture.size());
+    update();
 }
 
 void ImageControl::moveTwips(int left, int top)
@@ -26,6 +28,12 @@ void ImageControl::moveTwips(int left, int top)
 void ImageControl::setTopTwips(int top)
 {
     moveTwips(m_left, top);
+}
+
+void ImageControl::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter(this).drawPixmap(contentsRect().topLeft(), m_picture);
 }
 
 } // namespace platform

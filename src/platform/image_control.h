@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QLabel>
+#include <QFrame>
 #include <QPixmap>
 
 namespace platform {
 
 /// An image control: a picture drawn on its container's surface. Its
 /// position is kept in twips exactly as set; the screen shows it at the
-/// nearest pixel.
-class ImageControl : public QLabel {
+/// nearest pixel. Its picture shows as it is whether the control or its
+/// window is enabled or not.
+class ImageControl : public QFrame {
     Q_OBJECT
 public:
     explicit ImageControl(QWidget* parent);
@@ -19,6 +20,9 @@ public:
     void setTopTwips(int top);
     int leftTwips() const { return m_left; }
     int topTwips() const { return m_top; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap m_picture;

@@ -1,17 +1,18 @@
 #include "picture_box.h"
 
+#include <QPainter>
+
 namespace platform {
 
-PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
 {
     setAutoFillBackground(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
-    setPixmap(picture);
+    update();
 }
 
 void PictureBox::setBackColour(QColor colour)
@@ -25,6 +26,12 @@ void PictureBox::setFlatBorder(bool border)
 {
     setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(border ? 1 : 0);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter(this).drawPixmap(contentsRect().topLeft(), m_picture);
 }
 
 } // namespace platform

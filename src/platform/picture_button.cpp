@@ -17,6 +17,19 @@ void PictureButton::setFace(const QPixmap& face)
     update();
 }
 
+void PictureButton::setFaceVeiledWhenDisabled(bool veiled)
+{
+    m_faceVeiledWhenDisabled = veiled;
+    update();
+}
+
+bool PictureButton::showsVeil() const
+{
+    // Only the button's own Enabled = False counts: a window disabled under a
+    // secondary window takes no input but keeps its look.
+    return m_faceVeiledWhenDisabled && testAttribute(Qt::WA_ForceDisabled);
+}
+
 QSize PictureButton::sizeHint() const
 {
     return m_face.isNull() ? QSize(40, 40) : m_face.size();
@@ -39,7 +52,7 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(area, Qt::AlignCenter, text());
     }
-    if (!isEnabled())
+    if (showsVeil())
         painter.fillRect(area, QColor(200, 200, 200, 150));
 
     // A one-pixel bevel: raised at rest, sunken while pressed.

@@ -5,6 +5,7 @@
 #include "cabinet/sound_bank.h"
 #include "cabinet/spin_controls.h"
 #include "engine/vantry_fields.h"
+#include "platform/kept_look.h"
 #include "windows/aboutvantry.h"
 #include "windows/vantrypays.h"
 
@@ -17,6 +18,7 @@ Menus::Menus(QMainWindow& window, engine::VantryFields& fields, platform::Servic
     : m_window(window), m_fields(fields), m_services(services), m_sounds(sounds), m_controls(controls)
 {
     QMenuBar* bar = window.menuBar();
+    bar->setPalette(platform::keptLookWhenDisabled(bar->palette()));
     // The items are found by their names; the window's menu bar owns them.
     const auto item = [bar, &driver](const char* name, const QString& caption,
                                      std::function<void()> command) {

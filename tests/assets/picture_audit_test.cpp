@@ -1,5 +1,6 @@
 // Audits the built-in pictures against the asset list: every picture is
-// embedded under its resource path, in its file format, at its pixel size.
+// embedded under its resource path, in its file format, at its pixel size;
+// and the pixels that make them read as they should.
 
 #include "asset_paths.h"
 
@@ -11,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -298,6 +301,97 @@ TEST(PaylineBadges, AreTilesInTheirPaylinesColours)
         EXPECT_GE(tile.lightness(), 235) << "unlit badge of payline " << payline;
         EXPECT_LE(tile.saturation(), 10) << "unlit badge of payline " << payline;
     }
+}
+
+} // namespace
+
+namespace {
+
+/// Relative luminance of a colour as seen on screen (sRGB).
+double luminance(QColor colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+/// How far apart two colours stand in brightness: 1 for the same, 21 for black on white.
+double contrastRatio(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The banners stand on the dark gamble panel: a corner left in the canvas's white
+// would show as a bright dot, so each corner carries the banner's edge.
+TEST(GambleBanners, CornersAreTheirEdgeNotWhite)
+{
+    constexpr int Tolerance = 32; // in lightness, for the JPEG's blur
+    for (const QString& path : {assets::winBanner(), assets::loseBanner()}) {
+        SCOPED_TRACE(path.toStdString());
+        const QImage banner = picture(path);
+        ASSERT_FALSE(banner.isNull());
+        int edgeLightness = 0;
+        for (int x = 0; x < banner.width(); ++x)
+            edgeLightness += banner.pixelColor(x, 0).lightness();
+        edgeLightness /= banner.width();
+        const int right = banner.width() - 1;
+        const int bottom = banner.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+            EXPECT_NEAR(banner.pixelColor(corner).lightness(), edgeLightness, Tolerance)
+                << "corner " << corner.x() << ", " << corner.y() << " is "
+                << banner.pixelColor(corner).name().toStdString();
+    }
+}
+
+// The COINS face spells CO in red, I in white and NS in blue on silver: the white I
+// reads only with a dark edge on both sides of its stem.
+TEST(CoinsFace, WhiteLetterIsEdgedInDark)
+{
+    const QImage face = picture(assets::coinsFace());
+    ASSERT_FALSE(face.isNull());
+    constexpr int MiddleOfTheLetters = 21;
+    constexpr int Reach = 3; // pixels beside the stem in which its edge lies
+    const auto white = [&](int x) { return QColor(face.pixel(x, MiddleOfTheLetters)).lightness() >= 235; };
+    const auto darkest = [&](int from, int to) {
+        int lightness = 255;
+        for (int x = std::max(from, 0); x <= std::min(to, face.width() - 1); ++x)
+            lightness = std::min(lightness, QColor(face.pixel(x, MiddleOfTheLetters)).lightness());
+        return lightness;
+    };
+    int first = -1;
+    int last = -1;
+    for (int x = 4; x < face.width() - 4; ++x)
+        if (white(x)) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    ASSERT_GE(first, 0) << "no white letter across the middle of the word";
+    EXPECT_LE(last - first, 4) << "one narrow stem, the I";
+    EXPECT_LE(darkest(first - Reach, first - 1), 50) << "left of the I";
+    EXPECT_LE(darkest(last + 1, last + Reach), 50) << "right of the I";
+}
+
+// During a free-spin series the yellow THIS WIN amount stands, below its heading, where
+// the dark purple LAST BET amount stands otherwise: the cabinet behind them lets both read.
+TEST(Cabinet, AmountsUnderTheHeadingsStandOutFromTheirGround)
+{
+    const QImage cabinet = picture(assets::cabinet());
+    ASSERT_FALSE(cabinet.isNull());
+    const QColor thisWinAmount(255, 255, 0);
+    const QColor lastBetAmount(64, 0, 64);
+    // Below the headings (20 pixels high), the figures' rows, over the width of five digits.
+    const QRect behindTheAmounts(430, 20, 60, 14);
+    constexpr double Legible = 3.0;
+    for (int y = behindTheAmounts.top(); y <= behindTheAmounts.bottom(); ++y)
+        for (int x = behindTheAmounts.left(); x <= behindTheAmounts.right(); ++x) {
+            const QColor ground = cabinet.pixelColor(x, y);
+            ASSERT_GE(contrastRatio(thisWinAmount, ground), Legible) << "at " << x << ", " << y;
+            ASSERT_GE(contrastRatio(lastBetAmount, ground), Legible) << "at " << x << ", " << y;
+        }
 }
 
 } // namespace

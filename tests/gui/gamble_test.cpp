@@ -91,6 +91,7 @@ protected:
         platform::PictureButton probe(nullptr);
         probe.resize(button->size());
         probe.setEnabled(button->isEnabled());
+        probe.setFaceVeiledWhenDisabled(button->isFaceVeiledWhenDisabled());
         probe.setFace(face);
         const auto image = [](QWidget* widget) {
             return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);

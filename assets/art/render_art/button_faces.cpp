@@ -21,8 +21,9 @@ const QColor White(0xff, 0xff, 0xff);
 const QColor Blue(0x10, 0x3a, 0xc8);
 /// A white rim lifts the coloured words off the silver.
 const TextStyle Embossed{QStringLiteral("Liberation Sans"), 17, QColor(0xff, 0xff, 0xff), 1.1};
-/// White letters need a dark edge to show on silver.
-const TextStyle Outlined{QStringLiteral("Liberation Sans"), 17, QColor(0x10, 0x18, 0x30), 0.75};
+/// White letters need a dark edge to show on silver, and a thin one all but
+/// swallows the narrow I: the edge is as thick as the letters' strokes allow.
+const TextStyle Outlined{QStringLiteral("Liberation Sans"), 17, QColor(0x10, 0x18, 0x30), 1.8};
 
 constexpr std::array<int, 5> PlayLines{1, 5, 10, 15, 20};
 constexpr std::array<int, 6> BetCoins{1, 2, 3, 5, 10, 20};
