@@ -84,6 +84,19 @@ bool MemorySettingsStore::write(const QString& application, const QString& secti
     return true;
 }
 
+bool MemorySettingsStore::writeSection(const QString& application, const QString& section,
+                                       const QList<std::pair<QString, QString>>& values)
+{
+    ++sectionWrites;
+    for (const auto& [key, value] : values)
+        writes.push_back({application, section, key, value});
+    if (failWrites)
+        return false;
+    for (const auto& [key, value] : values)
+        m_values.insert(storeKey(application, section, key), value);
+    return true;
+}
+
 QString MemorySettingsStore::value(const QString& section, const QString& key) const
 {
     return m_values.value(storeKey(QStringLiteral("vesk"), section, key));
