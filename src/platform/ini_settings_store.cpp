@@ -51,6 +51,18 @@ private:
     bool m_readable = true;
 };
 
+/// Whether the pieces, one after another, are exactly `bytes`.
+bool sameBytes(const std::vector<QByteArrayView>& pieces, QByteArrayView bytes)
+{
+    qsizetype at = 0;
+    for (const QByteArrayView piece : pieces) {
+        if (piece != bytes.sliced(at, std::min(piece.size(), bytes.size() - at)))
+            return false;
+        at += piece.size();
+    }
+    return at == bytes.size();
+}
+
 /// Makes the rename that replaced a file in the folder survive a power cut.
 void syncFolder(const QString& folder)
 {
@@ -103,6 +115,10 @@ bool IniSettingsStore::writeSection(const QString& application, const QString& s
         return false;
 
     const ini::SectionEdit edit = ini::withSection(old.bytes(), section, values);
+    // The exit menu saves twice; the second, like any save that changes
+    // nothing, need not rewrite a large file.
+    if (sameBytes(edit.pieces, old.bytes()))
+        return true;
     QSaveFile file(path);
     // Never written in place: a write that cannot be made whole is not made.
     file.setDirectWriteFallback(false);

@@ -260,4 +260,28 @@ TEST(SettingsSectionWrite, KeepsTheRestOfTheFileAndReadsBackThroughQSettings)
         QStringLiteral("Zed, Z"));
 }
 
+ino_t inodeOf(const QString& file)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A save that would write the bytes the file holds already leaves the file alone (the exit menu saves the
+// same record twice); one that changes a value replaces it.
+TEST(SettingsSectionWrite, SaveThatChangesNothingLeavesTheFileAlone)
+{
+    QTemporaryDir root;
+    const QString file = root.filePath(QStringLiteral("vantry.ini"));
+    IniSettingsStore store(file);
+    ASSERT_TRUE(store.writeSection(application, section, oldRecord));
+    const ino_t written = inodeOf(file);
+
+    ASSERT_TRUE(store.writeSection(application, section, oldRecord));
+    EXPECT_EQ(inodeOf(file), written);
+
+    ASSERT_TRUE(store.writeSection(application, section, newRecord));
+    EXPECT_NE(inodeOf(file), written);
+    EXPECT_EQ(store.read(application, section, QStringLiteral("bank")), QStringLiteral("5080"));
+}
+
 } // namespace
