@@ -1,5 +1,7 @@
 #include "fake_services.h"
 
+#include "platform/handler_scope.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -43,12 +45,14 @@ void InstantEvents::sleep(int milliseconds)
 void InstantEvents::letQueuedEventsRun()
 {
     ++pumps;
+    const platform::HandlerScope::Running running;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void InstantEvents::letQueuedInputRun()
 {
     ++pumps;
+    const platform::HandlerScope::Running running;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
