@@ -33,7 +33,9 @@ using OwnConnection = std::unique_ptr<::Display, ConnectionCloser>;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return nullptr;
-    if (xcb_connection_has_error(x11->connection()) == 0)
+    // Qt's offscreen platform offers the interface without a connection.
+    xcb_connection_t* connection = x11->connection();
+    if (!connection || xcb_connection_has_error(connection) == 0)
         return x11->display();
     own.reset(XOpenDisplay(nullptr));
     return own.get();
