@@ -76,13 +76,13 @@ int main(int argc, char** argv)
     const platform::LostConnectionExit lostConnection([&] {
         if (!window.isVisible())
             return;
-        if (platform::HandlerScope::instance().handlerRunning()) {
-            if (!between)
-                return;
+        const bool inHandler = platform::HandlerScope::instance().handlerRunning();
+        if (inHandler && between) {
             static_cast<engine::PlayerRecord&>(module) = between->record;
             module.PlayerSlot = between->slot;
         }
-        window.SavePlayerRecord();
+        if (!inHandler || between)
+            window.SavePlayerRecord();
         display.changeMode(0, 0);
     });
 
