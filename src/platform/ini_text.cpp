@@ -55,10 +55,15 @@ QByteArray escapedName(const QString& name)
 QString unescapedName(QByteArrayView escaped)
 {
     QString name;
+    QByteArray bytes; // UTF-8 not yet decoded
+    const auto flush = [&] {
+        name += QString::fromUtf8(bytes);
+        bytes.clear();
+    };
     for (qsizetype i = 0; i < escaped.size(); ++i) {
         const char c = escaped[i];
         if (c == '\\') {
-            name += QLatin1Char('/');
+            bytes += '/';
             continue;
         }
         if (c == '%') {
@@ -74,14 +79,16 @@ QString unescapedName(QByteArrayView escaped)
                     code = code * 16 + digit;
                 }
                 if (valid) {
+                    flush();
                     name += QChar(char16_t(code));
                     i = start + digits - 1;
                     continue;
                 }
             }
         }
-        name += QString::fromUtf8(escaped.sliced(i, 1));
+        bytes += c;
     }
+    flush();
     return name;
 }
 
