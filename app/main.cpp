@@ -1,20 +1,37 @@
-// The program's start: builds the platform services and shows the main
-// window, nothing else.
+// The program's start: makes sure it is the only copy running, builds the
+// platform services and shows the main window.
 
 #include "shell/module_values.h"
+#include "shell/player_record_store.h"
 #include "shell/vantry.h"
 
 #include "platform/clock_mixed_random.h"
+#include "platform/closing_between_handlers.h"
+#include "platform/handler_scope.h"
 #include "platform/ini_settings_store.h"
+#include "platform/lost_connection_exit.h"
 #include "platform/qt_event_pump.h"
 #include "platform/qt_link_opener.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_program_end.h"
 #include "platform/sdl_sound_player.h"
-#include "platform/termination_signals.h"
+#include "platform/single_instance.h"
 #include "platform/x11_display.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+
+#include <optional>
+
+namespace {
+
+/// The player's record as it stood when the game last waited for input, between handlers.
+struct RecordBetweenHandlers {
+    engine::PlayerRecord record;
+    QString slot;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,9 +40,17 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("vesk"));
     QApplication::setDesktopFileName(QStringLiteral("au.vesk.Vantry"));
 
+    platform::QtMessageBoxes messages;
+    // A second copy would take the first one's 800 x 600 for the user's mode and
+    // save over its record: it says so and ends before it touches either.
+    const platform::SingleInstance instance;
+    if (instance.anotherCopyRuns()) {
+        messages.show(QStringLiteral("Vantry is already running."), QStringLiteral("Slots_Vantry"), 64);
+        return 0;
+    }
+
     platform::ClockMixedRandom random;
     platform::QtEventPump events;
-    platform::QtMessageBoxes messages;
     platform::IniSettingsStore settings;
     platform::SdlSoundPlayer sound;
     platform::X11Display display;
@@ -35,10 +60,32 @@ int main(int argc, char** argv)
     ModuleValues module;
     vantry window({random, events, messages, settings, sound, display, programEnd, link}, module);
 
-    // A logout, or a kill with SIGTERM, SIGHUP or SIGINT, closes the window
-    // the way its close box does: the record is saved and the display restored.
-    platform::TerminationSignals termination;
-    QObject::connect(&termination, &platform::TerminationSignals::closeRequested, &window, &QWidget::close);
+    // A logout, or a kill with SIGTERM, SIGHUP or SIGINT, closes the window the
+    // way its close box does once the running handler has ended: the record is
+    // saved and the display restored.
+    platform::ClosingBetweenHandlers closing(window);
+
+    // When the X connection breaks, Qt ends the program on the spot, possibly in
+    // the middle of a spin: the record is saved as it stood between handlers and
+    // the display given back over a new connection.
+    std::optional<RecordBetweenHandlers> between;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
+                     [&] {
+                         if (!platform::HandlerScope::instance().handlerRunning())
+                             between = RecordBetweenHandlers{module, module.PlayerSlot};
+                     });
+    const platform::LostConnectionExit lostConnection([&] {
+        if (!window.isVisible())
+            return;
+        const bool inHandler = platform::HandlerScope::instance().handlerRunning();
+        if (inHandler && between) {
+            static_cast<engine::PlayerRecord&>(module) = between->record;
+            module.PlayerSlot = between->slot;
+        }
+        if (!inHandler || between)
+            window.playerRecord().SavePlayerRecord();
+        display.changeMode(0, 0);
+    });
 
     window.Show();
     return QApplication::exec();

@@ -1,7 +1,10 @@
 #include "qt_message_boxes.h"
 
+#include "platform/handler_scope.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -47,11 +50,19 @@ int resultOf(int clicked)
 int QtMessageBoxes::show(const QString& prompt, const QString& title, int style)
 {
     const BoxStyle& chosen = boxStyle(style);
+    // A box is part of the handler that shows it; a close request answers
+    // it with its default button so that the handler can run to its end.
+    const HandlerScope::Running running;
+    HandlerScope& scope = HandlerScope::instance();
+    if (scope.closeWaiting())
+        return resultOf(chosen.defaultButton);
     QString text = prompt;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(chosen.icon, title, text, chosen.buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(chosen.defaultButton);
+    QObject::connect(&scope, &HandlerScope::closeRequestWaiting, &box,
+                     [&box] { box.defaultButton()->click(); });
     return resultOf(box.exec());
 }
 

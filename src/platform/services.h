@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -49,6 +51,10 @@ public:
     virtual QString read(const QString& application, const QString& section, const QString& key) = 0;
     virtual bool write(const QString& application, const QString& section, const QString& key,
                        const QString& value) = 0;
+    /// Sets several keys of one section at once: either all of them reach
+    /// the store or none does (false). Other keys and sections stay as they are.
+    virtual bool writeSection(const QString& application, const QString& section,
+                              const QList<std::pair<QString, QString>>& values) = 0;
 };
 
 /// Plays a complete WAVE image from memory and returns at once; a new sound

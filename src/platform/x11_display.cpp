@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,13 +17,28 @@ namespace platform {
 
 namespace {
 
-/// The X connection of the running application, or null on any other session.
-::Display* x11Connection()
+struct ConnectionCloser {
+    void operator()(::Display* connection) const { XCloseDisplay(connection); }
+};
+using OwnConnection = std::unique_ptr<::Display, ConnectionCloser>;
+
+/// The X connection of the running application, or null on any other
+/// session. When that connection has broken (Qt then ends the program at
+/// once), a new one is opened into `own`, so that the display can still be
+/// given back; Xlib would end the process on any call over the broken one.
+::Display* x11Connection(OwnConnection& own)
 {
     if (!qGuiApp)
         return nullptr;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
+    if (!x11)
+        return nullptr;
+    // Qt's offscreen platform offers the interface without a connection.
+    xcb_connection_t* connection = x11->connection();
+    if (!connection || xcb_connection_has_error(connection) == 0)
+        return x11->display();
+    own.reset(XOpenDisplay(nullptr));
+    return own.get();
 }
 
 struct ScreenConfigDeleter {
@@ -87,7 +103,8 @@ void X11Display::changeMode(int width, int height)
 
 void X11Display::switchTo(const Mode& mode)
 {
-    ::Display* connection = x11Connection();
+    OwnConnection own;
+    ::Display* connection = x11Connection(own);
     int eventBase = 0;
     int errorBase = 0;
     if (!connection || !XRRQueryExtension(connection, &eventBase, &errorBase))

@@ -10,13 +10,15 @@ void PlayerRecordStore::SavePlayerRecord()
 {
     const QString section = QString::fromStdString(engine::playerSection(mod.PlayerSlot.toStdString()));
     const auto texts = engine::recordTexts(mod);
-    for (std::size_t i = 0; i < engine::PlayerRecordKeys.size(); ++i) {
-        // A write that fails is skipped; the next key is still written.
-        m_services.settings.write(Application, section,
-                                  QString::fromLatin1(engine::PlayerRecordKeys[i].data(),
-                                                      qsizetype(engine::PlayerRecordKeys[i].size())),
-                                  QString::fromStdString(texts[i]));
-    }
+    QList<std::pair<QString, QString>> values;
+    for (std::size_t i = 0; i < engine::PlayerRecordKeys.size(); ++i)
+        values.append({QString::fromLatin1(engine::PlayerRecordKeys[i].data(),
+                                           qsizetype(engine::PlayerRecordKeys[i].size())),
+                       QString::fromStdString(texts[i])});
+    // The eight values reach the store together or not at all, so a record
+    // never comes back half old and half new; a failed save leaves the last
+    // one whole and the game runs on.
+    m_services.settings.writeSection(Application, section, values);
 }
 
 void PlayerRecordStore::LoadPlayerRecord()

@@ -94,14 +94,27 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredTextCase{"wager", " 300 ", 300}, StoredTextCase{"wager", "3 00", 0},
                       StoredTextCase{"winroll", "1", 1}));
 
-TEST_F(PlayerRecordStoreTest, StoreThatCannotBeWrittenLosesNothingElse)
+TEST_F(PlayerRecordStoreTest, SaveIsOneWholeWrite)
 {
-    // Failing writes are skipped one by one: every key is still tried and the game runs on.
+    // The eight keys of a save go to the store in one write, never key by key.
+    mod.bank = 5;
+    window->playerRecord().SavePlayerRecord();
+    EXPECT_EQ(fakes.settings.sectionWrites, 1);
+    EXPECT_EQ(fakes.settings.writes.size(), 8u);
+}
+
+TEST_F(PlayerRecordStoreTest, StoreThatCannotBeWrittenKeepsTheLastRecord)
+{
+    // A failed save changes nothing in the store, and the game runs on with its record.
+    fakes.settings.set("player1", "bank", "40");
+    fakes.settings.set("player1", "games", "2");
     startGame();
     fakes.settings.failWrites = true;
     mod.bank = 99;
+    mod.games = 3;
     window->playerRecord().SavePlayerRecord();
-    EXPECT_EQ(fakes.settings.writes.size(), 8u);
+    EXPECT_EQ(fakes.settings.value("player1", "bank"), "40");
+    EXPECT_EQ(fakes.settings.value("player1", "games"), "2");
     EXPECT_EQ(mod.bank, 99);
     EXPECT_TRUE(window->isVisible());
 }

@@ -2,6 +2,8 @@
 
 #include "support/xorg_dummy.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 
 namespace {
@@ -17,6 +19,10 @@ GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    const QString runtime = home + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     // The test server needs no cookie, and the game must not join the desktop's session manager.
     environment.remove(QStringLiteral("XAUTHORITY"));
@@ -42,4 +48,9 @@ bool GameProcess::endsCleanlyWithin(std::chrono::milliseconds deadline)
     if (running() && !m_process.waitForFinished(static_cast<int>(deadline.count())))
         return false;
     return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
+
+bool GameProcess::endsWithin(std::chrono::milliseconds deadline)
+{
+    return m_started && (!running() || m_process.waitForFinished(static_cast<int>(deadline.count())));
 }

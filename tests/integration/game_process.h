@@ -14,8 +14,8 @@ class XorgDummy;
 
 class GameProcess {
 public:
-    /// Starts the game on the server's display with `home` as its home and `home`/.config as its settings
-    /// root.
+    /// Starts the game on the server's display with `home` as its home, `home`/.config as its settings
+    /// root and `home`/runtime as its runtime folder (where a running copy keeps its lock).
     GameProcess(const testing_support::XorgDummy& server, const QString& home);
     /// Kills the game if it is still running.
     ~GameProcess();
@@ -29,6 +29,8 @@ public:
     void terminate() { m_process.terminate(); }
     /// Waits for the game to end, up to the deadline; true when it ended by itself with exit code 0.
     bool endsCleanlyWithin(std::chrono::milliseconds deadline);
+    /// Waits for the game to end, up to the deadline; true when it ended, however.
+    bool endsWithin(std::chrono::milliseconds deadline);
 
 private:
     QProcess m_process;

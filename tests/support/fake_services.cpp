@@ -1,5 +1,7 @@
 #include "fake_services.h"
 
+#include "platform/handler_scope.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -43,12 +45,14 @@ void InstantEvents::sleep(int milliseconds)
 void InstantEvents::letQueuedEventsRun()
 {
     ++pumps;
+    const platform::HandlerScope::Running running;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void InstantEvents::letQueuedInputRun()
 {
     ++pumps;
+    const platform::HandlerScope::Running running;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
@@ -81,6 +85,19 @@ bool MemorySettingsStore::write(const QString& application, const QString& secti
     if (failWrites)
         return false;
     m_values.insert(storeKey(application, section, key), value);
+    return true;
+}
+
+bool MemorySettingsStore::writeSection(const QString& application, const QString& section,
+                                       const QList<std::pair<QString, QString>>& values)
+{
+    ++sectionWrites;
+    for (const auto& [key, value] : values)
+        writes.push_back({application, section, key, value});
+    if (failWrites)
+        return false;
+    for (const auto& [key, value] : values)
+        m_values.insert(storeKey(application, section, key), value);
     return true;
 }
 

@@ -75,12 +75,17 @@ public:
     QString read(const QString& application, const QString& section, const QString& key) override;
     bool write(const QString& application, const QString& section, const QString& key,
                const QString& value) override;
+    /// Recorded as one write per key in `writes`, and counted in `sectionWrites`;
+    /// with `failWrites` nothing is stored.
+    bool writeSection(const QString& application, const QString& section,
+                      const QList<std::pair<QString, QString>>& values) override;
     QString value(const QString& section, const QString& key) const;
     void set(const QString& section, const QString& key, const QString& value);
     struct Write {
         QString application, section, key, value;
     };
     std::vector<Write> writes;
+    int sectionWrites = 0;
     bool failWrites = false;
 
 private:

@@ -1,0 +1,211 @@
+// How the real game ends on a real X server when things go wrong around it: its X connection killed
+// from outside, a second copy started beside it, and a settings folder in every bad state.
+
+#include "game_process.h"
+
+#include "xorg_server_test.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <X11/Xlib.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::TitleMatch;
+using testing_support::WindowId;
+
+constexpr auto deadline = 10s;
+const QSize gameMode(800, 600);
+const QString mainTitle = QStringLiteral("Current Player       ");
+
+template <class Condition> bool becomes(Condition condition, std::chrono::milliseconds within = deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+/// Closes the X connection of the client that owns the window, as a window manager's "kill" does.
+void killClientOf(const QString& displayName, WindowId window)
+{
+    ::Display* connection = XOpenDisplay(displayName.toLocal8Bit().constData());
+    ASSERT_NE(connection, nullptr);
+    XKillClient(connection, window);
+    XSync(connection, False);
+    XCloseDisplay(connection);
+}
+
+class GameClosingTest : public XorgServerTest {
+protected:
+    void SetUp() override
+    {
+        XorgServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+    }
+
+    QString settingsFolder() const { return home.filePath(QStringLiteral(".config/vesk")); }
+    QString settingsFile() const { return settingsFolder() + QStringLiteral("/vantry.ini"); }
+
+    void seedRecord(const QByteArray& text) const
+    {
+        QFile seeded(settingsFile());
+        ASSERT_TRUE(seeded.open(QIODevice::WriteOnly | QIODevice::Append));
+        seeded.write(text);
+    }
+
+    /// Starts a copy of the game and waits until its cabinet shows in 800 x 600.
+    void startGame(const QString& player = QString())
+    {
+        game.emplace(*server, home.path());
+        ASSERT_TRUE(game->started()) << "cannot run " << VANTRY_GAME_PROGRAM;
+        ASSERT_TRUE(becomes([&] { return server->currentMode() == gameMode; }));
+        ASSERT_TRUE(becomes(
+            [&] { return server->topLevelWindow(mainTitle + player, TitleMatch::Whole).has_value(); }));
+    }
+
+    QString stored(const QString& key) const
+    {
+        return QSettings(settingsFile(), QSettings::IniFormat)
+            .value(QStringLiteral("player1/") + key)
+            .toString();
+    }
+
+    QTemporaryDir home;
+    std::optional<GameProcess> game;
+};
+
+// The window system kills the game's X connection: the game still saves its record and gives the display
+// back its 1024 x 768, over a connection of its own.
+TEST_F(GameClosingTest, LostXConnectionSavesAndRestoresTheDisplay)
+{
+    seedRecord("[player1]\nbank=1234\ncurrentplayer=Ann\nreelspeed=0\n");
+    startGame(QStringLiteral("Ann"));
+    const std::optional<WindowId> window = server->topLevelWindow(mainTitle, TitleMatch::Start);
+    ASSERT_TRUE(window.has_value());
+
+    killClientOf(server->displayName(), *window);
+    ASSERT_TRUE(game->endsWithin(deadline));
+    EXPECT_EQ(server->currentMode(), startMode);
+    EXPECT_EQ(stored(QStringLiteral("bank")), QStringLiteral("1234"));
+    EXPECT_EQ(stored(QStringLiteral("currentplayer")), QStringLiteral("Ann"));
+    // Start-up raised the stored 0 to 1: the record was written by this run.
+    EXPECT_EQ(stored(QStringLiteral("reelspeed")), QStringLiteral("1"));
+}
+
+// A second copy says the game is already running and ends, leaving the display mode and the record to
+// the first copy, which still gives back 1024 x 768 and saves its own record when it ends.
+TEST_F(GameClosingTest, SecondCopyLeavesModeAndRecordToTheFirst)
+{
+    seedRecord("[player1]\nbank=500\ncurrentplayer=Ann\n");
+    startGame(QStringLiteral("Ann"));
+
+    GameProcess second(*server, home.path());
+    ASSERT_TRUE(second.started());
+    std::optional<WindowId> box;
+    ASSERT_TRUE(becomes([&] {
+        return (box = server->topLevelWindow(QStringLiteral("Slots_Vantry"), TitleMatch::Whole)).has_value();
+    }));
+    EXPECT_EQ(server->currentMode(), gameMode);
+    server->sendKey(*box, "Return");
+    ASSERT_TRUE(second.endsCleanlyWithin(deadline));
+    EXPECT_EQ(server->currentMode(), gameMode);
+    EXPECT_EQ(stored(QStringLiteral("reelspeed")), QString()) << "the second copy saved a record";
+
+    game->terminate();
+    ASSERT_TRUE(game->endsCleanlyWithin(deadline));
+    EXPECT_EQ(server->currentMode(), startMode);
+    EXPECT_EQ(stored(QStringLiteral("bank")), QStringLiteral("500"));
+    EXPECT_EQ(stored(QStringLiteral("reelspeed")), QStringLiteral("1"));
+}
+
+struct BadFolder {
+    const char* name;
+    std::function<void(const QString& folder, const QString& file)> prepare;
+    /// Whether the record can be saved there.
+    bool saves;
+};
+void PrintTo(const BadFolder& printed, std::ostream* out)
+{
+    *out << printed.name;
+}
+
+class BadSettingsFolderTest : public GameClosingTest, public ::testing::WithParamInterface<BadFolder> {};
+
+// Whatever the settings folder holds, SIGTERM ends the game, with the display given back and the record
+// saved where it can be. How long the end took is printed, not judged.
+TEST_P(BadSettingsFolderTest, SigtermEndsTheGame)
+{
+    GetParam().prepare(settingsFolder(), settingsFile());
+    startGame();
+
+    QElapsedTimer clock;
+    clock.start();
+    game->terminate();
+    ASSERT_TRUE(game->endsCleanlyWithin(deadline));
+    std::cout << "[ measured ] exit after SIGTERM with " << GetParam().name << ": " << clock.elapsed()
+              << " ms\n";
+    EXPECT_EQ(server->currentMode(), startMode);
+    if (GetParam().saves) {
+        EXPECT_EQ(stored(QStringLiteral("reelspeed")), QStringLiteral("1"));
+    }
+    ::chmod(QFile::encodeName(settingsFolder()).constData(), 0755);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BadSettingsFolderTest,
+    ::testing::Values(
+        BadFolder{"FileOf50MB",
+                  [](const QString&, const QString& file) {
+                      QFile big(file);
+                      ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+                      const QByteArray section = "note=" + QByteArray(1000, 'n') + '\n';
+                      for (int n = 0; n < 50 * 1024; ++n)
+                          big.write("[other" + QByteArray::number(n) + "]\n" + section);
+                  },
+                  true},
+        BadFolder{"LockIsAFolder",
+                  [](const QString&, const QString& file) { ASSERT_TRUE(QDir().mkpath(file + ".lock/x")); },
+                  true},
+        BadFolder{"StaleLock",
+                  [](const QString&, const QString& file) {
+                      QFile lock(file + ".lock");
+                      ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+                      lock.write("999999\nvantry\nsomehost\n");
+                  },
+                  true},
+        BadFolder{"FileIsAFolder",
+                  [](const QString&, const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); }, false},
+        BadFolder{"ReadOnlyFolder",
+                  [](const QString& folder, const QString&) {
+                      ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+                  },
+                  false}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+} // namespace
