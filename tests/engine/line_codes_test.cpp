@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -216,17 +215,17 @@ TEST(LineCodeArrays, OnePerLineSymbol)
     EXPECT_EQ(&engine::lineCodes(f, Symbol::Kookaburra), &f.KookaburraCode);
     EXPECT_EQ(&engine::lineCodes(f, Symbol::Echidna), &f.EchidnaCode);
     EXPECT_EQ(&engine::lineCodes(f, Symbol::Cockatoo), &f.CockatooCode);
-    EXPECT_THROW(engine::lineCodes(f, Symbol::Map), std::invalid_argument);
-    EXPECT_THROW(engine::lineCodes(std::as_const(f), Symbol::Rock), std::invalid_argument);
 }
 
-// Reels and stops outside 1..5 and 1..22 are refused and record nothing.
-TEST(RecordReelRows, RefusesReelsAndStopsOutsideTheMachine)
+// The Map and the Rock have no line codes, and reels and stops outside 1..5 and 1..22 record nothing:
+// asking for them ends the program.
+TEST(LineCodesDeathTest, NoSuchArrayOrReelEndsTheProgram)
 {
     engine::VantryFields f;
-    EXPECT_THROW(engine::RecordReelRows(f, 0, 1), std::out_of_range);
-    EXPECT_THROW(engine::RecordReelRows(f, 1, 23), std::out_of_range);
-    EXPECT_EQ(f.JackCode, engine::PaylineArray{});
+    EXPECT_DEATH((void)engine::lineCodes(f, Symbol::Map), "line symbol 10 outside 0..9");
+    EXPECT_DEATH((void)engine::lineCodes(std::as_const(f), Symbol::Rock), "line symbol 11 outside 0..9");
+    EXPECT_DEATH(engine::RecordReelRows(f, 0, 1), "reel 0 outside 1..5");
+    EXPECT_DEATH(engine::RecordReelRows(f, 1, 23), "stop 23 outside 1..22");
 }
 
 } // namespace
