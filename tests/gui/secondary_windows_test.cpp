@@ -7,13 +7,17 @@
 #include "platform/interval_timer.h"
 #include "platform/panel.h"
 #include "platform/picture_box.h"
+#include "platform/qt_message_boxes.h"
 #include "platform/twips.h"
 #include "windows/about_settings.h"
+#include "windows/url.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -354,11 +358,36 @@ TEST_F(SecondaryWindowsTest, ALinkTheDesktopCannotOpenIsReportedWithTheDefaultPo
     const QString address = QString::fromUtf8(about_settings::MakerSiteAddress);
     EXPECT_EQ(fakes.messages.shown[0].prompt, "error Opening Link to " + address + "\r\n\r\n2");
     EXPECT_EQ(fakes.messages.shown[0].title, "ExecuteLink");
-    EXPECT_EQ(fakes.messages.shown[0].style, 0);
+    EXPECT_EQ(fakes.messages.shown[0].style, platform::MessageBoxStyle::Ok);
     ASSERT_TRUE(pointerAtMessage.has_value());
     EXPECT_EQ(*pointerAtMessage, nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(about()->isVisible());
+}
+
+TEST_F(SecondaryWindowsTest, TheLinkFailureShowsOneEmptyLineBetweenTheLinkAndTheCode)
+{
+    // The desktop's own message box, read while it is open: the prompt's two line breaks leave one empty
+    // line.
+    platform::QtMessageBoxes desktopBoxes;
+    const platform::Services services{fakes.random, fakes.events,  desktopBoxes,     fakes.settings,
+                                      fakes.sound,  fakes.display, fakes.programEnd, fakes.link};
+    fakes.link.fail = true;
+    fakes.link.failureCode = 2;
+    QString shownText;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        shownText = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    url::ExecuteLink(services, QStringLiteral("https://vesk.example.org/slots"));
+    EXPECT_EQ(shownText, QStringLiteral("error Opening Link to https://vesk.example.org/slots\n\n2"));
 }
 
 TEST_F(SecondaryWindowsTest, WindowsStillOpenGoWithTheModuleValues)
