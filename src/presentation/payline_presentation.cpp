@@ -9,15 +9,11 @@
 #include "platform/image_control.h"
 #include "platform/interval_timer.h"
 #include "platform/picture_box.h"
+#include "platform/stored_colour.h"
 
 namespace {
 
 constexpr int TickPauseMs = 150;
-
-QColor fromStored(std::uint32_t bbggrr)
-{
-    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
-}
 
 } // namespace
 
@@ -30,7 +26,7 @@ void vantry::Timer1_Timer()
     }
 
     const auto& segments = engine::paylineSegments(tick.payline);
-    const QColor colour = fromStored(engine::paylineColour(tick.payline));
+    const QColor colour = platform::storedColour(engine::paylineColour(tick.payline));
     for (int i = 1; i <= 6; ++i) {
         const engine::Segment& s = segments[static_cast<std::size_t>(i - 1)];
         Lineflash(i)->setEnds(s.x1, s.y1, s.x2, s.y2);

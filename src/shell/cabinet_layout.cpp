@@ -7,12 +7,14 @@
 #include "engine/payline_drawing.h"
 #include "engine/symbols.h"
 #include "platform/cabinet_surface.h"
+#include "platform/fonts.h"
 #include "platform/image_control.h"
 #include "platform/interval_timer.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
+#include "platform/stored_colour.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -28,22 +30,9 @@ using platform::pixelRect;
 constexpr int ClientWidthTwips = 9585;
 constexpr int ClientHeightTwips = 6630;
 
-QFont cabinetFont(const char* family, double points, bool bold = true)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QFont comic(double points)
 {
-    return cabinetFont("Comic Sans MS", points);
-}
-
-QColor fromStored(std::uint32_t bbggrr)
-{
-    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+    return platform::controlFont("Comic Sans MS", points);
 }
 
 struct LabelRow {
@@ -152,9 +141,9 @@ void vantry::buildTopDisplays()
     for (const LabelRow& entry : labels) {
         auto* label = new platform::Label(surface);
         label->setGeometry(pixelRect(entry.left, entry.top, entry.width, entry.height));
-        label->setTextColour(fromStored(entry.colour));
+        label->setTextColour(platform::storedColour(entry.colour));
         if (entry.points > 0)
-            label->setFont(cabinetFont(entry.family, entry.points));
+            label->setFont(platform::controlFont(entry.family, entry.points));
         if (entry.centred)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setCaption(QString::fromLatin1(entry.caption));

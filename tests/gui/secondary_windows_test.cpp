@@ -102,6 +102,33 @@ TEST_F(SecondaryWindowsTest, PaytablePictureStaysUnscaledWhenTheWindowIsResized)
     EXPECT_EQ(pays()->btnunloadpays->geometry(), platform::pixelRect(4500, 5295, 2475, 315));
 }
 
+TEST_F(SecondaryWindowsTest, CaptionsHaveTheirColoursAndFonts)
+{
+    // Each caption's colour, typeface, size and weight as the windows' layout gives them.
+    window->mnuptble->trigger();
+    window->mnuabout->trigger();
+    struct Caption {
+        QWidget* control;
+        QPalette::ColorRole role;
+        QColor colour;
+        const char* family;
+        double points;
+    };
+    const Caption captions[] = {
+        {pays()->btnunloadpays, QPalette::ButtonText, QColor(0, 0, 255), "Comic Sans MS", 9.75},
+        {about()->Label2, QPalette::WindowText, QColor(0, 0, 255), "MS Sans Serif", 9.75},
+        {about()->cmdwendamarslots, QPalette::ButtonText, QColor(255, 0, 0), "Times New Roman", 14.25},
+    };
+    for (const Caption& caption : captions) {
+        SCOPED_TRACE(caption.control->objectName().toStdString());
+        EXPECT_EQ(caption.control->palette().color(caption.role), caption.colour);
+        EXPECT_EQ(caption.control->font().family(), caption.family);
+        EXPECT_EQ(caption.control->font().pointSizeF(), caption.points);
+        EXPECT_TRUE(caption.control->font().bold());
+    }
+    EXPECT_EQ(about()->lblTitle->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
 /// A secondary window, the menu that opens it, and one way of closing it.
 struct CloseCase {
     const char* name;
