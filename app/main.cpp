@@ -45,7 +45,8 @@ int main(int argc, char** argv)
     // save over its record: it says so and ends before it touches either.
     const platform::SingleInstance instance;
     if (instance.anotherCopyRuns()) {
-        messages.show(QStringLiteral("Vantry is already running."), QStringLiteral("Slots_Vantry"), 64);
+        messages.show(QStringLiteral("Vantry is already running."), QStringLiteral("Slots_Vantry"),
+                      platform::MessageBoxStyle::InformationOk);
         return 0;
     }
 

@@ -1,147 +1,162 @@
 #include "asset_paths.h"
 
+#include "picture_names.h"
+
+#include "engine/index_check.h"
+
+#include <algorithm>
+#include <array>
+
 namespace assets {
+
+namespace {
+
+QString named(const char* name)
+{
+    return picture(QString::fromLatin1(name));
+}
+
+/// Entry 1..N of a list of names.
+template <std::size_t N> QString listed(const std::array<const char*, N>& names, int index, const char* what)
+{
+    engine::checkIndex(index, 1, int(N), what);
+    return named(names[static_cast<std::size_t>(index - 1)]);
+}
+
+/// The face showing `number`.
+template <std::size_t N>
+QString numberedFace(const std::array<picture_names::NumberedFace, N>& faces, int number, const char* what)
+{
+    const auto face =
+        std::find_if(faces.begin(), faces.end(),
+                     [number](const picture_names::NumberedFace& f) { return f.number == number; });
+    engine::checkIndex(int(face - faces.begin()) + 1, 1, int(N), what);
+    return named(face->name);
+}
+
+} // namespace
 
 QString picture(const QString& file)
 {
     return QStringLiteral(":/pictures/") + file;
 }
 
-QString numbered(const char* stem, int n, int width)
-{
-    return picture(QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(n, width, 10, QLatin1Char('0')));
-}
-
-// Window icon and about icon.
-
 QString windowIcon()
 {
-    return picture(QStringLiteral("icon.ico"));
+    return named(picture_names::windowIcon);
 }
 
 QString aboutIcon()
 {
-    return picture(QStringLiteral("about_icon.bmp"));
+    return named(picture_names::aboutIcon);
 }
-
-// The main window.
 
 QString cabinet()
 {
-    return picture(QStringLiteral("cabinet.jpg"));
+    return named(picture_names::cabinet);
 }
 
 QString lastBetHeading()
 {
-    return picture(QStringLiteral("last_bet.bmp"));
+    return named(picture_names::lastBetHeading);
 }
 
 QString thisWinHeading()
 {
-    return picture(QStringLiteral("this_win.bmp"));
+    return named(picture_names::thisWinHeading);
 }
 
 QString stripPicture(int reel)
 {
-    return numbered("strip", reel, 1) + QStringLiteral(".jpg");
+    return listed(picture_names::strips, reel, "strip picture");
 }
 
 QString playFace(int lines)
 {
-    return picture(QStringLiteral("face_play_%1.jpg").arg(lines));
+    return numberedFace(picture_names::playFaces, lines, "PLAY face");
 }
 
 QString betFace(int coins)
 {
-    return picture(QStringLiteral("face_bet_%1.jpg").arg(coins));
+    return numberedFace(picture_names::betFaces, coins, "BET face");
 }
 
 QString coinsFace()
 {
-    return picture(QStringLiteral("face_coins.jpg"));
+    return named(picture_names::coinsFace);
 }
 
 QString doubleUpFace()
 {
-    return picture(QStringLiteral("face_double_up.jpg"));
+    return named(picture_names::doubleUpFace);
 }
 
 QString takeWinFace()
 {
-    return picture(QStringLiteral("face_take_win.jpg"));
+    return named(picture_names::takeWinFace);
 }
-
-// The gamble panel.
 
 QString gamblePanel()
 {
-    return picture(QStringLiteral("gamble_panel.jpg"));
+    return named(picture_names::gamblePanel);
 }
 
 QString redFace()
 {
-    return picture(QStringLiteral("face_red.jpg"));
+    return named(picture_names::redFace);
 }
 
 QString blackFace()
 {
-    return picture(QStringLiteral("face_black.jpg"));
+    return named(picture_names::blackFace);
 }
 
 QString gambleTakeWinFace()
 {
-    return picture(QStringLiteral("face_gamble_take_win.jpg"));
+    return named(picture_names::gambleTakeWinFace);
 }
 
 QString winBanner()
 {
-    return picture(QStringLiteral("banner_win.jpg"));
+    return named(picture_names::winBanner);
 }
 
 QString loseBanner()
 {
-    return picture(QStringLiteral("banner_lose.jpg"));
+    return named(picture_names::loseBanner);
 }
-
-// Image-list images, by list index where the list has one.
 
 QString linepics(int index)
 {
-    return index <= 20 ? numbered("badge_on", index) + QStringLiteral(".bmp")
-                       : numbered("badge_off", index - 20) + QStringLiteral(".bmp");
+    return listed(picture_names::linepics, index, "linepics image");
 }
 
 QString imageList1(int index)
 {
-    return index <= 12 ? numbered("scatter", index) + QStringLiteral(".bmp")
-                       : picture(QStringLiteral("blank_cell.bmp"));
+    const int frames = int(picture_names::scatterFrames.size());
+    return index == frames + 1 ? named(picture_names::blankCell)
+                               : listed(picture_names::scatterFrames, index, "ImageList1 image");
 }
 
 QString imageList2(int index)
 {
-    if (index <= 8)
-        return numbered("wild", index) + QStringLiteral(".bmp");
-    static const char* const signs[] = {"x2", "x3", "x5", "x10"};
-    const int badge = (index - 9) / 4;
-    const int frame = (index - 9) % 4 + 1;
-    return picture(QStringLiteral("multiplier_%1_%2.bmp").arg(QLatin1String(signs[badge])).arg(frame));
+    return listed(picture_names::imageList2, index, "ImageList2 image");
 }
 
 QString imagelistcards(int index)
 {
-    static const char* const suits[] = {"hearts", "clubs", "diamonds", "spades"};
-    if (index <= 4)
-        return picture(QStringLiteral("card_ace_%1.jpg").arg(QLatin1String(suits[index - 1])));
-    if (index == 5)
-        return picture(QStringLiteral("card_joker.jpg"));
-    return picture(QStringLiteral("suit_%1.jpg").arg(QLatin1String(suits[index - 6])));
+    const int suits = int(picture_names::suits.size());
+    engine::checkIndex(index, 1, 2 * suits + 1, "imagelistcards image");
+    if (index <= suits)
+        return named(picture_names::suits[static_cast<std::size_t>(index - 1)].ace);
+    if (index == suits + 1)
+        return named(picture_names::jokerCard);
+    return named(picture_names::suits[static_cast<std::size_t>(index - suits - 2)].icon);
 }
-
-// The pay-table window.
 
 QString payTable()
 {
-    return picture(QStringLiteral("paytable.jpg"));
+    return named(picture_names::payTable);
 }
 
 QString sound(int number)

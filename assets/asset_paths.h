@@ -6,13 +6,14 @@
 
 namespace assets {
 
+/// The resource path of a picture file named in picture_names.h.
 QString picture(const QString& file);
-QString numbered(const char* stem, int n, int width = 2);
 QString windowIcon();
 QString aboutIcon();
 QString cabinet();
 QString lastBetHeading();
 QString thisWinHeading();
+/// The strip pictures of reels 1..5.
 QString stripPicture(int reel);
 /// PLAY 1, 5, 10, 15, 20 faces of `payline(1..5)`.
 QString playFace(int lines);

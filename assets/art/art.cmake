@@ -32,43 +32,13 @@ target_link_libraries(render_art PRIVATE vantry_engine Qt6::Gui Qt6::Svg)
 vantry_warnings(render_art)
 endif()
 
-# Every picture file, by the names under which assets/asset_paths.cpp embeds them.
-function(vantry_numbered_pictures out stem first last width suffix)
-  set(names ${${out}})
-  foreach(n RANGE ${first} ${last})
-    string(LENGTH "${n}" digits)
-    set(number "${n}")
-    while(digits LESS width)
-      string(PREPEND number "0")
-      math(EXPR digits "${digits} + 1")
-    endwhile()
-    list(APPEND names ${stem}_${number}${suffix})
-  endforeach()
-  set(${out} ${names} PARENT_SCOPE)
-endfunction()
-
-set(art_names
-  icon.ico about_icon.bmp cabinet.jpg last_bet.bmp this_win.bmp
-  face_coins.jpg face_double_up.jpg face_take_win.jpg
-  gamble_panel.jpg face_red.jpg face_black.jpg face_gamble_take_win.jpg banner_win.jpg banner_lose.jpg
-  blank_cell.bmp card_joker.jpg paytable.jpg)
-vantry_numbered_pictures(art_names strip 1 5 1 .jpg)
-foreach(lines 1 5 10 15 20)
-  list(APPEND art_names face_play_${lines}.jpg)
-endforeach()
-foreach(coins 1 2 3 5 10 20)
-  list(APPEND art_names face_bet_${coins}.jpg)
-endforeach()
-vantry_numbered_pictures(art_names badge_on 1 20 2 .bmp)
-vantry_numbered_pictures(art_names badge_off 1 20 2 .bmp)
-vantry_numbered_pictures(art_names scatter 1 12 2 .bmp)
-vantry_numbered_pictures(art_names wild 1 8 2 .bmp)
-foreach(sign x2 x3 x5 x10)
-  vantry_numbered_pictures(art_names multiplier_${sign} 1 4 1 .bmp)
-endforeach()
-foreach(suit hearts clubs diamonds spades)
-  list(APPEND art_names card_ace_${suit}.jpg suit_${suit}.jpg)
-endforeach()
+# Every picture file: the quoted names of assets/picture_names.h, in their
+# order there (the order of the embedded resources).
+set(VANTRY_PICTURE_NAMES ${CMAKE_CURRENT_SOURCE_DIR}/picture_names.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VANTRY_PICTURE_NAMES})
+file(READ ${VANTRY_PICTURE_NAMES} picture_names_source)
+string(REGEX MATCHALL "\"[^\"]+\"" art_names "${picture_names_source}")
+list(TRANSFORM art_names REPLACE "\"" "")
 list(TRANSFORM art_names PREPEND ${VANTRY_PICTURES_DIR}/ OUTPUT_VARIABLE VANTRY_ART_FILES)
 
 if(NOT VANTRY_PREGENERATED_ASSETS)

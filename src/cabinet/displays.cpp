@@ -4,7 +4,8 @@
 
 #include "amount_text.h"
 #include "asset_paths.h"
-#include "cabinet_style.h"
+#include "platform/fonts.h"
+#include "platform/stored_colour.h"
 #include "platform/cabinet_surface.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
@@ -40,9 +41,9 @@ Displays::Displays(platform::CabinetSurface& surface)
         auto* label = new platform::Label(&surface);
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(platform::pixelRect(entry.left, entry.top, entry.width, entry.height));
-        label->setTextColour(cabinet::fromStored(entry.colour));
+        label->setTextColour(platform::storedColour(entry.colour));
         if (entry.points > 0)
-            label->setFont(cabinet::font(entry.family, entry.points));
+            label->setFont(platform::controlFont(entry.family, entry.points));
         if (entry.centred)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setCaption(QString::fromLatin1(entry.caption));

@@ -14,7 +14,11 @@ namespace engine::code_lanes {
 /// NEON instructions, plain code elsewhere). Paylines 1..20 are three blocks,
 /// 1..8 and 9..16 wide and 17..20 narrow; every access to the code arrays on
 /// the spin's hot path uses these same blocks, so that each read finds the
-/// block that the last write left whole.
+/// block that the last write left whole. Why not a plain loop per payline:
+/// recording the rows that way costs a paid spin about a fifth more time in
+/// engine_bench, and evaluating every payline that way half again; the tests
+/// hold both block forms to the plain rule (RecordReelRows and LinePays
+/// "MatchesThePlainRule...").
 using WideLanes = std::int16_t __attribute__((vector_size(16)));
 using NarrowLanes = std::int16_t __attribute__((vector_size(8)));
 

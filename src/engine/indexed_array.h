@@ -1,7 +1,8 @@
 #pragma once
 
+#include "index_check.h"
+
 #include <array>
-#include <cassert>
 #include <cstdint>
 
 namespace engine {
@@ -13,12 +14,12 @@ template <class T, int N> class IndexedArray {
 public:
     constexpr T& operator()(int i)
     {
-        assert(i >= 0 && i <= N);
+        checkIndex(i, 0, N, "element");
         return m_items[static_cast<std::size_t>(i)];
     }
     constexpr const T& operator()(int i) const
     {
-        assert(i >= 0 && i <= N);
+        checkIndex(i, 0, N, "element");
         return m_items[static_cast<std::size_t>(i)];
     }
     static constexpr int size() { return N; }

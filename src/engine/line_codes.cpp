@@ -2,12 +2,11 @@
 
 #include "checked_arithmetic.h"
 #include "code_lanes.h"
+#include "index_check.h"
 #include "line_code_arrays.h"
 #include "payline_table.h"
 #include "reel_data.h"
 #include "vantry_fields.h"
-
-#include <stdexcept>
 
 namespace engine {
 
@@ -58,12 +57,11 @@ void markWildLines(PaylineArray& wildLine, const code_lanes::PaylineValues& weig
     });
 }
 
+/// The Map and the Rock, last in the symbol order, have no line codes.
 PaylineArray VantryFields::*requireLineCodes(Symbol lineSymbol)
 {
-    PaylineArray VantryFields::*codes = lineCodeArray(lineSymbol);
-    if (codes == nullptr)
-        throw std::invalid_argument("the Map and the Rock have no line codes");
-    return codes;
+    checkIndex(static_cast<int>(lineSymbol), 0, static_cast<int>(Symbol::Nine), "line symbol");
+    return lineCodeArray(lineSymbol);
 }
 
 } // namespace
@@ -97,8 +95,8 @@ void clearSpinRecord(VantryFields& f)
 
 void RecordReelRows(VantryFields& f, int reel, int stop)
 {
-    if (!reel_data::isReel(reel) || !reel_data::isStop(stop))
-        throw std::out_of_range("no such reel or stop");
+    checkIndex(reel, 1, ReelCount, "reel");
+    checkIndex(stop, 1, StopCount, "stop");
     const auto& rowWeights = RowWeights[static_cast<std::size_t>(reel - 1)];
     for (int row = Top; row <= Bottom; ++row) {
         const Symbol shown = reel_data::shownSymbol(reel, stop, row);

@@ -1,8 +1,7 @@
 #include "payline_drawing.h"
 
+#include "index_check.h"
 #include "paylines.h"
-
-#include <stdexcept>
 
 namespace engine {
 
@@ -181,8 +180,7 @@ constexpr std::array<PaylineDrawing, PaylineCount> PaylineDrawings{{
 
 const PaylineDrawing& drawingOf(int payline)
 {
-    if (payline < 1 || payline > PaylineCount)
-        throw std::out_of_range("payline outside 1..20");
+    checkIndex(payline, 1, PaylineCount, "payline");
     return PaylineDrawings[static_cast<std::size_t>(payline - 1)];
 }
 

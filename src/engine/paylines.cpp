@@ -1,9 +1,8 @@
 #include "paylines.h"
 
+#include "index_check.h"
 #include "payline_table.h"
 #include "reel_data.h"
-
-#include <stdexcept>
 
 namespace engine {
 
@@ -11,10 +10,8 @@ namespace {
 
 void requirePaylineAndReel(int payline, int reel)
 {
-    if (!payline_table::isPayline(payline))
-        throw std::out_of_range("payline outside 1..20");
-    if (!reel_data::isReel(reel))
-        throw std::out_of_range("reel outside 1..5");
+    checkIndex(payline, 1, PaylineCount, "payline");
+    checkIndex(reel, 1, ReelCount, "reel");
 }
 
 } // namespace
@@ -33,8 +30,8 @@ int paylineCell(int payline, int reel)
 
 std::span<const int> rowLines(int reel, int row)
 {
-    if (!reel_data::isReel(reel) || !reel_data::isRow(row))
-        throw std::out_of_range("no such reel or row");
+    checkIndex(reel, 1, ReelCount, "reel");
+    checkIndex(row, Top, Bottom, "row");
     const auto& list =
         payline_table::RowLines[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(row)];
     return {list.lines.data(), static_cast<std::size_t>(list.count)};

@@ -2,7 +2,11 @@
 
 #include "money_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
+#include <system_error>
+#include <type_traits>
 
 namespace engine {
 
@@ -19,14 +23,36 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-/// Parses `text` into `value` within the value's own width.
-template <class T> bool applyNumber(T& value, std::string_view text)
+template <class... Visits> struct Overloaded : Visits... {
+    using Visits::operator()...;
+};
+
+/// The stored text of one field.
+std::string textOf(const PlayerRecord& record, const RecordField& entry)
 {
-    const auto parsed = parseWholeNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
-    if (!parsed)
-        return false;
-    value = static_cast<T>(*parsed);
-    return true;
+    return std::visit(Overloaded{[&](std::string PlayerRecord::*name) { return record.*name; },
+                                 [&](auto number) { return wholeText(record.*number); }},
+                      entry.field);
+}
+
+/// Sets one field from its stored text; a number that does not parse within
+/// the field's own width leaves the field as it was.
+bool applyText(PlayerRecord& record, const RecordField& entry, std::string_view text)
+{
+    return std::visit(Overloaded{[&](std::string PlayerRecord::*name) {
+                                     record.*name = std::string(text);
+                                     return true;
+                                 },
+                                 [&](auto number) {
+                                     using Value = std::remove_reference_t<decltype(record.*number)>;
+                                     const auto parsed =
+                                         parseWholeNumber(text, std::numeric_limits<Value>::min(),
+                                                          std::numeric_limits<Value>::max());
+                                     if (parsed)
+                                         record.*number = static_cast<Value>(*parsed);
+                                     return parsed.has_value();
+                                 }},
+                      entry.field);
 }
 
 } // namespace
@@ -36,61 +62,31 @@ std::string playerSection(std::string_view slot)
     return "player" + std::string(slot);
 }
 
-std::array<std::string, 8> recordTexts(const PlayerRecord& record)
+std::array<std::string, PlayerRecordFields.size()> recordTexts(const PlayerRecord& record)
 {
-    return {wholeText(record.winroll), wholeText(record.reelspeed), wholeText(record.amountinvested),
-            wholeText(record.wager),   wholeText(record.total),     wholeText(record.bank),
-            wholeText(record.games),   record.currentplayer};
+    std::array<std::string, PlayerRecordFields.size()> texts;
+    std::transform(PlayerRecordFields.begin(), PlayerRecordFields.end(), texts.begin(),
+                   [&](const RecordField& entry) { return textOf(record, entry); });
+    return texts;
 }
 
 bool applyRecordText(PlayerRecord& record, std::string_view key, std::string_view text)
 {
-    if (key == "winroll")
-        return applyNumber(record.winroll, text);
-    if (key == "reelspeed")
-        return applyNumber(record.reelspeed, text);
-    if (key == "amountinvested")
-        return applyNumber(record.amountinvested, text);
-    if (key == "wager")
-        return applyNumber(record.wager, text);
-    if (key == "total")
-        return applyNumber(record.total, text);
-    if (key == "bank")
-        return applyNumber(record.bank, text);
-    if (key == "games")
-        return applyNumber(record.games, text);
-    if (key == "currentplayer") {
-        record.currentplayer = std::string(text);
-        return true;
-    }
-    return false;
+    const auto entry = std::find_if(PlayerRecordFields.begin(), PlayerRecordFields.end(),
+                                    [key](const RecordField& candidate) { return candidate.key == key; });
+    return entry != PlayerRecordFields.end() && applyText(record, *entry, text);
 }
 
 std::optional<std::int64_t> parseWholeNumber(std::string_view text, std::int64_t min, std::int64_t max)
 {
-    std::string_view digits = trimmed(text);
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
-        digits.remove_prefix(1);
-    if (digits.empty())
-        return std::nullopt;
-
-    std::uint64_t magnitude = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
-            return std::nullopt;
-        magnitude = magnitude * 10 + digit;
-    }
-    // The most negative value's magnitude is one more than the largest value.
-    constexpr auto LargestMagnitude = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    if (magnitude > LargestMagnitude + (negative ? 1 : 0))
-        return std::nullopt;
-    const std::int64_t value =
-        negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
-    if (value < min || value > max)
+    std::string_view number = trimmed(text);
+    // The conversion takes a leading "-" but no "+"; a "+" is allowed only
+    // right before the digits.
+    if (number.starts_with('+') && !number.substr(1).starts_with('-'))
+        number.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{} || end != number.data() + number.size() || value < min || value > max)
         return std::nullopt;
     return value;
 }

@@ -1,8 +1,7 @@
 #include "symbols.h"
 
+#include "index_check.h"
 #include "reel_data.h"
-
-#include <stdexcept>
 
 namespace engine {
 
@@ -28,38 +27,25 @@ constexpr std::array<std::string_view, 12> SymbolNames{"Kookaburra", "Cockatoo",
                                                        "Koala",      "Echidna",  "King",       "Queen",
                                                        "Jack",       "Nine",     "Map",        "Rock"};
 
-void requireReel(int reel)
-{
-    if (!isReel(reel))
-        throw std::out_of_range("reel outside 1..5");
-}
-
-void requireStop(int stop)
-{
-    if (!isStop(stop))
-        throw std::out_of_range("stop outside 1..22");
-}
-
 } // namespace
 
 std::string_view symbolName(Symbol s)
 {
-    return SymbolNames.at(static_cast<std::size_t>(s));
+    checkIndex(static_cast<int>(s), 0, int(SymbolNames.size()) - 1, "symbol");
+    return SymbolNames[static_cast<std::size_t>(s)];
 }
 
 Symbol stripSymbol(int reel, int cell)
 {
-    requireReel(reel);
-    if (cell < 1 || cell > StripCellCount)
-        throw std::out_of_range("strip cell outside 1..24");
+    checkIndex(reel, 1, ReelCount, "reel");
+    checkIndex(cell, 1, StripCellCount, "strip cell");
     return ReelStrip[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(cell - 1)];
 }
 
 Symbol pictureCellSymbol(int reel, int pictureCell)
 {
-    requireReel(reel);
-    if (pictureCell < 1 || pictureCell > PictureCellCount)
-        throw std::out_of_range("picture cell outside 1..29");
+    checkIndex(reel, 1, ReelCount, "reel");
+    checkIndex(pictureCell, 1, PictureCellCount, "picture cell");
     const StripFiller& filler = Filler[static_cast<std::size_t>(reel - 1)];
     if (pictureCell == 1)
         return filler.above;
@@ -70,22 +56,21 @@ Symbol pictureCellSymbol(int reel, int pictureCell)
 
 std::array<Symbol, 3> rowsShown(int reel, int stop)
 {
-    requireReel(reel);
-    requireStop(stop);
+    checkIndex(reel, 1, ReelCount, "reel");
+    checkIndex(stop, 1, StopCount, "stop");
     return {shownSymbol(reel, stop, Top), shownSymbol(reel, stop, Middle), shownSymbol(reel, stop, Bottom)};
 }
 
 int cellNumber(int reel, int row)
 {
-    requireReel(reel);
-    if (!isRow(row))
-        throw std::out_of_range("row outside top..bottom");
+    checkIndex(reel, 1, ReelCount, "reel");
+    checkIndex(row, Top, Bottom, "row");
     return gridCell(reel, row);
 }
 
 int reelWeight(int reel)
 {
-    requireReel(reel);
+    checkIndex(reel, 1, ReelCount, "reel");
     return ReelWeight[static_cast<std::size_t>(reel - 1)];
 }
 

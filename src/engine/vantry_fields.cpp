@@ -1,7 +1,9 @@
 #include "vantry_fields.h"
 
+#include "index_check.h"
+#include "symbols.h"
+
 #include <array>
-#include <stdexcept>
 
 namespace engine {
 
@@ -17,8 +19,7 @@ constexpr std::array<std::int32_t VantryFields::*, 5> ReelTargets{
 
 std::size_t reelIndex(int reel)
 {
-    if (reel < 1 || reel > 5)
-        throw std::out_of_range("reel outside 1..5");
+    checkIndex(reel, 1, ReelCount, "reel");
     return static_cast<std::size_t>(reel - 1);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include "engine/index_check.h"
 
 #include <array>
 
@@ -13,10 +13,14 @@ template <class Control, int First, int Last> class ControlArray {
 public:
     Control* operator()(int index) const
     {
-        Q_ASSERT(index >= First && index <= Last);
+        engine::checkIndex(index, First, Last, "control");
         return m_controls[static_cast<std::size_t>(index - First)];
     }
-    void set(int index, Control* control) { m_controls[static_cast<std::size_t>(index - First)] = control; }
+    void set(int index, Control* control)
+    {
+        engine::checkIndex(index, First, Last, "control");
+        m_controls[static_cast<std::size_t>(index - First)] = control;
+    }
     static constexpr int first() { return First; }
     static constexpr int last() { return Last; }
     auto begin() const { return m_controls.begin(); }

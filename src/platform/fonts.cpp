@@ -1,7 +1,5 @@
 #include "fonts.h"
 
-#include <QFont>
-
 namespace platform {
 
 void installFontSubstitutes()
@@ -9,6 +7,14 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+QFont controlFont(const char* family, double points, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
 }
 
 } // namespace platform

@@ -6,64 +6,67 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <algorithm>
-#include <array>
-
 namespace platform {
 
 namespace {
 
-struct BoxStyle {
-    int style;
+struct BoxLook {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton;
 };
 
-constexpr std::array boxStyles{
-    BoxStyle{0, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok},
-    BoxStyle{64, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok},
-    BoxStyle{276, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
-};
-
-const BoxStyle& boxStyle(int style)
+BoxLook lookOf(MessageBoxStyle style)
 {
-    const auto found = std::find_if(boxStyles.begin(), boxStyles.end(),
-                                    [style](const BoxStyle& s) { return s.style == style; });
-    return found != boxStyles.end() ? *found : boxStyles.front();
+    switch (style) {
+    case MessageBoxStyle::Ok:
+        return {QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok};
+    case MessageBoxStyle::InformationOk:
+        return {QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok};
+    case MessageBoxStyle::CriticalYesNoDefaultNo:
+        return {QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+    }
+    return {QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok};
 }
 
-int resultOf(int clicked)
+MessageBoxAnswer answerOf(int clicked)
 {
     switch (clicked) {
     case QMessageBox::Yes:
-        return QtMessageBoxes::resultYes;
+        return MessageBoxAnswer::Yes;
     case QMessageBox::No:
-        return QtMessageBoxes::resultNo;
+        return MessageBoxAnswer::No;
     default:
-        return QtMessageBoxes::resultOk;
+        return MessageBoxAnswer::Ok;
     }
+}
+
+/// The prompt's line breaks as the box shows them: a carriage return and
+/// line feed together are one break, as is a carriage return alone.
+QString withLineFeeds(QString prompt)
+{
+    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    prompt.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return prompt;
 }
 
 } // namespace
 
-int QtMessageBoxes::show(const QString& prompt, const QString& title, int style)
+MessageBoxAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MessageBoxStyle style)
 {
-    const BoxStyle& chosen = boxStyle(style);
+    const BoxLook look = lookOf(style);
     // A box is part of the handler that shows it; a close request answers
     // it with its default button so that the handler can run to its end.
     const HandlerScope::Running running;
     HandlerScope& scope = HandlerScope::instance();
     if (scope.closeWaiting())
-        return resultOf(chosen.defaultButton);
-    QString text = prompt;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(chosen.icon, title, text, chosen.buttons, QApplication::activeWindow());
+        return answerOf(look.defaultButton);
+    QMessageBox box(look.icon, title, withLineFeeds(prompt), look.buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(chosen.defaultButton);
+    box.setDefaultButton(look.defaultButton);
     QObject::connect(&scope, &HandlerScope::closeRequestWaiting, &box,
                      [&box] { box.defaultButton()->click(); });
-    return resultOf(box.exec());
+    return answerOf(box.exec());
 }
 
 } // namespace platform

@@ -4,16 +4,11 @@
 
 namespace platform {
 
-/// Modal message boxes in the desktop's own style. The prompt's lines are
-/// separated by carriage returns; an unknown style shows the plain OK box.
+/// Modal message boxes in the desktop's own style, showing the prompt as
+/// plain text.
 class QtMessageBoxes final : public MessageBoxes {
 public:
-    /// The results the game tests for.
-    static constexpr int resultOk = 1;
-    static constexpr int resultYes = 6;
-    static constexpr int resultNo = 7;
-
-    int show(const QString& prompt, const QString& title, int style) override;
+    MessageBoxAnswer show(const QString& prompt, const QString& title, MessageBoxStyle style) override;
 };
 
 } // namespace platform

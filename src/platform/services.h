@@ -34,12 +34,23 @@ public:
     virtual void letQueuedInputRun() = 0;
 };
 
-/// Modal message boxes. Styles: 0 OK; 64 information icon, OK; 276 Yes/No,
-/// critical icon, No the default. Returns 6 for Yes, 7 for No, 1 for OK.
+/// The kinds of message box the game shows: their icon and buttons.
+enum class MessageBoxStyle {
+    Ok,                    ///< no icon, an OK button
+    InformationOk,         ///< information icon, an OK button
+    CriticalYesNoDefaultNo ///< critical icon, Yes and No buttons, No the default
+};
+
+/// The button that closed a message box; closing a Yes/No box any other way
+/// answers No.
+enum class MessageBoxAnswer { Ok, Yes, No };
+
+/// Modal message boxes. The prompt's lines are separated by a carriage
+/// return, or by a carriage return and line feed as one line break.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    virtual int show(const QString& prompt, const QString& title, int style) = 0;
+    virtual MessageBoxAnswer show(const QString& prompt, const QString& title, MessageBoxStyle style) = 0;
 };
 
 /// The per-user settings store: text values by application, section and key.

@@ -1,6 +1,5 @@
 #include "payline_presentation.h"
 
-#include "cabinet/cabinet_style.h"
 #include "cabinet/reel_windows.h"
 #include "cabinet/spin_controls.h"
 #include "engine/payline_drawing.h"
@@ -8,6 +7,7 @@
 #include "platform/image_control.h"
 #include "platform/interval_timer.h"
 #include "platform/picture_box.h"
+#include "platform/stored_colour.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void PaylinePresentation::Timer1_Timer()
     }
 
     m_reels.showSegments(engine::paylineSegments(tick.payline),
-                         cabinet::fromStored(engine::paylineColour(tick.payline)), tick.lit);
+                         platform::storedColour(engine::paylineColour(tick.payline)), tick.lit);
     m_reels.l(tick.payline)->setVisible(!tick.lit);
 
     for (int i = 0; i < tick.cellCount; ++i)

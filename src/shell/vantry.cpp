@@ -154,7 +154,8 @@ void vantry::Form_Load()
     m_displayMode->IsScreenFontSmall();
     if (mod.ScreenDpi != 96) {
         m_services.messages.show(largeFontsPrompt(),
-                                 QStringLiteral("               LARGE FONTS BEING USED !!!"), 64);
+                                 QStringLiteral("               LARGE FONTS BEING USED !!!"),
+                                 platform::MessageBoxStyle::InformationOk);
         m_services.programEnd.end();
         return;
     }

@@ -6,8 +6,10 @@
 #include "asset_paths.h"
 #include "url.h"
 
+#include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
+#include "platform/stored_colour.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -19,18 +21,12 @@
 
 namespace {
 
+using platform::controlFont;
 using platform::pixelRect;
+using platform::storedColour;
 
 constexpr int ClientWidthTwips = 5730;
 constexpr int ClientHeightTwips = 3690;
-
-QFont boldFont(const char* family, double points)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
 
 void setTextColour(QWidget& control, QPalette::ColorRole role, QColor colour)
 {
@@ -43,11 +39,11 @@ void setTextColour(QWidget& control, QPalette::ColorRole role, QColor colour)
 struct Rule {
     int x1, y1, x2, y2;
     int width;
-    QRgb colour;
+    std::uint32_t colour; // as stored, &HBBGGRR
 };
 constexpr std::array<Rule, 2> rules{{
-    {90, 2445, 5654, 2445, 1, qRgb(128, 128, 128)},  // Line1(1)
-    {105, 2460, 5654, 2460, 2, qRgb(255, 255, 255)}, // Line1(0)
+    {90, 2445, 5654, 2445, 1, 0x808080},  // Line1(1)
+    {105, 2460, 5654, 2460, 2, 0xFFFFFF}, // Line1(0)
 }};
 
 } // namespace
@@ -74,7 +70,7 @@ aboutvantry::aboutvantry(QWidget& vantry, platform::Services services)
     lblTitle->setGeometry(pixelRect(840, 120, 3135, 825));
     lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTitle->setAutoFillBackground(true);
-    setTextColour(*lblTitle, QPalette::WindowText, Qt::black);
+    setTextColour(*lblTitle, QPalette::WindowText, storedColour(0x000000));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -86,15 +82,15 @@ aboutvantry::aboutvantry(QWidget& vantry, platform::Services services)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(pixelRect(60, 960, 2175, 375));
     Label2->setAutoFillBackground(true);
-    Label2->setFont(boldFont("MS Sans Serif", 9.75));
-    setTextColour(*Label2, QPalette::WindowText, QColor(0, 0, 255));
+    Label2->setFont(controlFont("MS Sans Serif", 9.75));
+    setTextColour(*Label2, QPalette::WindowText, storedColour(0xFF0000));
 
     cmdwendamarslots = new platform::PictureButton(this);
     cmdwendamarslots->setObjectName(QStringLiteral("cmdwendamarslots"));
     cmdwendamarslots->setGeometry(pixelRect(2280, 960, 3375, 315));
     cmdwendamarslots->setText(QStringLiteral("Wendamar_Slots"));
-    cmdwendamarslots->setFont(boldFont("Times New Roman", 14.25));
-    setTextColour(*cmdwendamarslots, QPalette::ButtonText, QColor(255, 0, 0));
+    cmdwendamarslots->setFont(controlFont("Times New Roman", 14.25));
+    setTextColour(*cmdwendamarslots, QPalette::ButtonText, storedColour(0x0000FF));
     connect(cmdwendamarslots, &QAbstractButton::clicked, this, &aboutvantry::cmdwendamarslots_Click);
 
     Form_Load();
@@ -150,7 +146,7 @@ void aboutvantry::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     for (const Rule& rule : rules) {
-        painter.setPen(QPen(QColor(rule.colour), rule.width));
+        painter.setPen(QPen(storedColour(rule.colour), rule.width));
         painter.drawLine(platform::pixelPoint(rule.x1, rule.y1), platform::pixelPoint(rule.x2, rule.y2));
     }
 }

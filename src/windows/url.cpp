@@ -40,7 +40,7 @@ void ExecuteLink(const platform::Services& services, QString sLink)
         const QString lineBreak = QStringLiteral("\r\n");
         services.messages.show(QStringLiteral("error Opening Link to ") + sLink + lineBreak + lineBreak +
                                    QString::number(lastError),
-                               QStringLiteral("ExecuteLink"), 0);
+                               QStringLiteral("ExecuteLink"), platform::MessageBoxStyle::Ok);
     }
     setScreenPointer(ScreenPointer::Default);
 }

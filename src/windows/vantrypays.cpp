@@ -3,7 +3,9 @@
 #include "vantrypays.h"
 
 #include "asset_paths.h"
+#include "platform/fonts.h"
 #include "platform/picture_button.h"
+#include "platform/stored_colour.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -33,12 +35,9 @@ vantrypays::vantrypays(QWidget& vantry) : m_vantry(vantry), m_payTable(assets::p
     btnunloadpays->setObjectName(QStringLiteral("btnunloadpays"));
     btnunloadpays->setGeometry(platform::pixelRect(4500, 5295, 2475, 315));
     btnunloadpays->setText(QStringLiteral("Close Paytable"));
-    QFont comic(QStringLiteral("Comic Sans MS"));
-    comic.setPointSizeF(9.75);
-    comic.setBold(true);
-    btnunloadpays->setFont(comic);
+    btnunloadpays->setFont(platform::controlFont("Comic Sans MS", 9.75));
     QPalette blueText = btnunloadpays->palette();
-    blueText.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+    blueText.setColor(QPalette::ButtonText, platform::storedColour(0xFF0000));
     btnunloadpays->setPalette(blueText);
     connect(btnunloadpays, &QAbstractButton::clicked, this, &vantrypays::btnunloadpays_Click);
 }

@@ -1,11 +1,12 @@
 #include "engine/line_codes.h"
 #include "engine/paylines.h"
+#include "engine/symbols.h"
 #include "engine/vantry_fields.h"
 #include "recorded_spin.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <random>
 #include <vector>
 
 namespace {
@@ -189,6 +190,37 @@ TEST(RecordReelRows, CodesSumTheWeightsOfTheReelsShowingTheSymbol)
     EXPECT_EQ(f.JackCode(1), 0);
 }
 
+// On any stops, the codes recorded a block of paylines at a time are those of the plain rule, payline by
+// payline: the sum of the weights of the reels showing the symbol or a Map on the payline's row.
+TEST(RecordReelRows, MatchesThePlainRuleOnAnyStops)
+{
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<int> anyStop(1, 22);
+    for (int round = 0; round < 5000; ++round) {
+        engine_test::Stops stops{};
+        for (int& stop : stops)
+            stop = anyStop(random);
+        const engine::VantryFields f = recordedSpin(stops);
+        for (int payline = 1; payline <= 20; ++payline) {
+            for (Symbol symbol : LineSymbols) {
+                int code = 0;
+                int wild = 0;
+                for (int reel = 1; reel <= 5; ++reel) {
+                    const Symbol shown = engine::rowsShown(
+                        reel, stops[static_cast<std::size_t>(reel - 1)])[static_cast<std::size_t>(
+                        engine::paylineRow(payline, reel))];
+                    if (shown == symbol || shown == Symbol::Map)
+                        code += engine::reelWeight(reel);
+                    if (shown == Symbol::Map)
+                        wild = engine::reelWeight(reel);
+                }
+                ASSERT_EQ(engine::lineCodes(f, symbol)(payline), code) << "payline " << payline;
+                ASSERT_EQ(f.WildLine(payline), wild) << "payline " << payline;
+            }
+        }
+    }
+}
+
 // The spin's record is cleared for all twenty paylines, so nothing of the previous spin is left.
 TEST(ClearSpinRecord, LeavesNothingOfThePreviousSpin)
 {
@@ -216,17 +248,17 @@ TEST(LineCodeArrays, OnePerLineSymbol)
     EXPECT_EQ(&engine::lineCodes(f, Symbol::Kookaburra), &f.KookaburraCode);
     EXPECT_EQ(&engine::lineCodes(f, Symbol::Echidna), &f.EchidnaCode);
     EXPECT_EQ(&engine::lineCodes(f, Symbol::Cockatoo), &f.CockatooCode);
-    EXPECT_THROW(engine::lineCodes(f, Symbol::Map), std::invalid_argument);
-    EXPECT_THROW(engine::lineCodes(std::as_const(f), Symbol::Rock), std::invalid_argument);
 }
 
-// Reels and stops outside 1..5 and 1..22 are refused and record nothing.
-TEST(RecordReelRows, RefusesReelsAndStopsOutsideTheMachine)
+// The Map and the Rock have no line codes, and reels and stops outside 1..5 and 1..22 record nothing:
+// asking for them ends the program.
+TEST(LineCodesDeathTest, NoSuchArrayOrReelEndsTheProgram)
 {
     engine::VantryFields f;
-    EXPECT_THROW(engine::RecordReelRows(f, 0, 1), std::out_of_range);
-    EXPECT_THROW(engine::RecordReelRows(f, 1, 23), std::out_of_range);
-    EXPECT_EQ(f.JackCode, engine::PaylineArray{});
+    EXPECT_DEATH((void)engine::lineCodes(f, Symbol::Map), "line symbol 10 outside 0..9");
+    EXPECT_DEATH((void)engine::lineCodes(std::as_const(f), Symbol::Rock), "line symbol 11 outside 0..9");
+    EXPECT_DEATH(engine::RecordReelRows(f, 0, 1), "reel 0 outside 1..5");
+    EXPECT_DEATH(engine::RecordReelRows(f, 1, 23), "stop 23 outside 1..22");
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <set>
-#include <stdexcept>
 
 namespace {
 
@@ -108,12 +107,12 @@ TEST(PaylineDrawing, BadgeColumns)
     EXPECT_EQ(engine::badgePosition(20), (std::array<int, 2>{9070, 3510}));
 }
 
-// Paylines outside 1..20 have no drawing.
-TEST(PaylineDrawing, RefusesPaylinesOutsideTheTable)
+// Paylines outside 1..20 have no drawing: asking for one ends the program.
+TEST(PaylineDrawingDeathTest, PaylinesOutsideTheTableEndTheProgram)
 {
-    EXPECT_THROW(engine::paylineColour(0), std::out_of_range);
-    EXPECT_THROW(engine::paylineSegments(21), std::out_of_range);
-    EXPECT_THROW(engine::badgePosition(-1), std::out_of_range);
+    EXPECT_DEATH((void)engine::paylineColour(0), "payline 0 outside 1..20");
+    EXPECT_DEATH((void)engine::paylineSegments(21), "payline 21 outside 1..20");
+    EXPECT_DEATH((void)engine::badgePosition(-1), "payline -1 outside 1..20");
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -44,13 +43,13 @@ TEST(Paylines, RowLinesOfEachCell)
     }
 }
 
-// Paylines and reels outside 1..20 and 1..5 are refused.
-TEST(Paylines, RefuseIndicesOutsideTheTable)
+// Paylines, reels and rows outside 1..20, 1..5 and top..bottom end the program.
+TEST(PaylinesDeathTest, IndicesOutsideTheTableEndTheProgram)
 {
-    EXPECT_THROW(engine::paylineCell(0, 1), std::out_of_range);
-    EXPECT_THROW(engine::paylineCell(21, 1), std::out_of_range);
-    EXPECT_THROW(engine::paylineRow(1, 6), std::out_of_range);
-    EXPECT_THROW(engine::rowLines(1, 3), std::out_of_range);
+    EXPECT_DEATH((void)engine::paylineCell(0, 1), "payline 0 outside 1..20");
+    EXPECT_DEATH((void)engine::paylineCell(21, 1), "payline 21 outside 1..20");
+    EXPECT_DEATH((void)engine::paylineRow(1, 6), "reel 6 outside 1..5");
+    EXPECT_DEATH((void)engine::rowLines(1, 3), "row 3 outside 0..2");
 }
 
 } // namespace

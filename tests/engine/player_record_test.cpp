@@ -89,10 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"bank", "   ", false, 7}, TextCase{"bank", "-", false, 7},
                       TextCase{"bank", "1.5", false, 7}, TextCase{"bank", "1e3", false, 7},
                       TextCase{"bank", "12abc", false, 7}, TextCase{"bank", "- 5", false, 7},
-                      TextCase{"bank", "1 000", false, 7}, TextCase{"bank", "0x10", false, 7},
-                      TextCase{"winroll", "70000", false, 7}, TextCase{"winroll", "32767", true, 32767},
-                      TextCase{"winroll", "-32769", false, 7}, TextCase{"reelspeed", "0", true, 0},
-                      TextCase{"games", "99999999999", false, 7}));
+                      TextCase{"bank", "+-5", false, 7}, TextCase{"bank", "++5", false, 7},
+                      TextCase{"bank", "+", false, 7}, TextCase{"bank", "1 000", false, 7},
+                      TextCase{"bank", "0x10", false, 7}, TextCase{"winroll", "70000", false, 7},
+                      TextCase{"winroll", "32767", true, 32767}, TextCase{"winroll", "-32769", false, 7},
+                      TextCase{"reelspeed", "0", true, 0}, TextCase{"games", "99999999999", false, 7}));
 
 // The name is taken unchanged, even empty; an unknown key changes nothing.
 TEST(PlayerRecord, NameAndUnknownKeys)

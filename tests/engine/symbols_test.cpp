@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -169,16 +168,16 @@ TEST(Draws, WholeNumbersFromUniformValues)
     EXPECT_EQ(engine::stopFromDraw(0.9999999999999999), 22);
 }
 
-// Lookups outside the reels, cells and stops are refused rather than read past the tables.
-TEST(ReelStrips, RefuseIndicesOutsideTheTables)
+// Lookups outside the reels, cells and stops end the program rather than read past the tables.
+TEST(ReelStripsDeathTest, IndicesOutsideTheTablesEndTheProgram)
 {
-    EXPECT_THROW(engine::stripSymbol(0, 1), std::out_of_range);
-    EXPECT_THROW(engine::stripSymbol(1, 25), std::out_of_range);
-    EXPECT_THROW(engine::rowsShown(6, 1), std::out_of_range);
-    EXPECT_THROW(engine::rowsShown(1, 23), std::out_of_range);
-    EXPECT_THROW(engine::pictureCellSymbol(1, 30), std::out_of_range);
-    EXPECT_THROW(engine::cellNumber(1, 3), std::out_of_range);
-    EXPECT_THROW(engine::reelWeight(0), std::out_of_range);
+    EXPECT_DEATH((void)engine::stripSymbol(0, 1), "reel 0 outside 1..5");
+    EXPECT_DEATH((void)engine::stripSymbol(1, 25), "strip cell 25 outside 1..24");
+    EXPECT_DEATH((void)engine::rowsShown(6, 1), "reel 6 outside 1..5");
+    EXPECT_DEATH((void)engine::rowsShown(1, 23), "stop 23 outside 1..22");
+    EXPECT_DEATH((void)engine::pictureCellSymbol(1, 30), "picture cell 30 outside 1..29");
+    EXPECT_DEATH((void)engine::cellNumber(1, 3), "row 3 outside 0..2");
+    EXPECT_DEATH((void)engine::reelWeight(0), "reel 0 outside 1..5");
 }
 
 } // namespace

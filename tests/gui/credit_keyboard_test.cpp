@@ -77,7 +77,7 @@ TEST_P(QuickCreditTest, GrantsUpToTheLimit)
     ASSERT_EQ(fakes.messages.shown.size(), c.limitMessage ? 1u : 0u);
     if (c.limitMessage) {
         EXPECT_EQ(fakes.messages.shown[0].title, "Slots_Vantry");
-        EXPECT_EQ(fakes.messages.shown[0].style, 64);
+        EXPECT_EQ(fakes.messages.shown[0].style, platform::MessageBoxStyle::InformationOk);
         EXPECT_EQ(
             fakes.messages.shown[0].prompt,
             "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)");

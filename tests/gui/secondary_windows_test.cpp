@@ -7,15 +7,19 @@
 #include "platform/interval_timer.h"
 #include "platform/panel.h"
 #include "platform/picture_box.h"
+#include "platform/qt_message_boxes.h"
 #include "platform/twips.h"
 #include "windows/about_settings.h"
 #include "windows/aboutvantry.h"
+#include "windows/url.h"
 #include "windows/vantrypays.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -98,6 +102,33 @@ TEST_F(SecondaryWindowsTest, PaytablePictureStaysUnscaledWhenTheWindowIsResized)
     EXPECT_EQ(shown.copy(0, 0, 400, 300), picture.copy(0, 0, 400, 300));
     EXPECT_EQ(shown.pixelColor(590, 440), pays()->palette().color(QPalette::Base));
     EXPECT_EQ(pays()->btnunloadpays->geometry(), platform::pixelRect(4500, 5295, 2475, 315));
+}
+
+TEST_F(SecondaryWindowsTest, CaptionsHaveTheirColoursAndFonts)
+{
+    // Each caption's colour, typeface, size and weight as the windows' layout gives them.
+    window->mnuptble->trigger();
+    window->mnuabout->trigger();
+    struct Caption {
+        QWidget* control;
+        QPalette::ColorRole role;
+        QColor colour;
+        const char* family;
+        double points;
+    };
+    const Caption captions[] = {
+        {pays()->btnunloadpays, QPalette::ButtonText, QColor(0, 0, 255), "Comic Sans MS", 9.75},
+        {about()->Label2, QPalette::WindowText, QColor(0, 0, 255), "MS Sans Serif", 9.75},
+        {about()->cmdwendamarslots, QPalette::ButtonText, QColor(255, 0, 0), "Times New Roman", 14.25},
+    };
+    for (const Caption& caption : captions) {
+        SCOPED_TRACE(caption.control->objectName().toStdString());
+        EXPECT_EQ(caption.control->palette().color(caption.role), caption.colour);
+        EXPECT_EQ(caption.control->font().family(), caption.family);
+        EXPECT_EQ(caption.control->font().pointSizeF(), caption.points);
+        EXPECT_TRUE(caption.control->font().bold());
+    }
+    EXPECT_EQ(about()->lblTitle->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 /// A secondary window, the menu that opens it, and one way of closing it.
@@ -356,11 +387,36 @@ TEST_F(SecondaryWindowsTest, ALinkTheDesktopCannotOpenIsReportedWithTheDefaultPo
     const QString address = QString::fromUtf8(about_settings::MakerSiteAddress);
     EXPECT_EQ(fakes.messages.shown[0].prompt, "error Opening Link to " + address + "\r\n\r\n2");
     EXPECT_EQ(fakes.messages.shown[0].title, "ExecuteLink");
-    EXPECT_EQ(fakes.messages.shown[0].style, 0);
+    EXPECT_EQ(fakes.messages.shown[0].style, platform::MessageBoxStyle::Ok);
     ASSERT_TRUE(pointerAtMessage.has_value());
     EXPECT_EQ(*pointerAtMessage, nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(about()->isVisible());
+}
+
+TEST_F(SecondaryWindowsTest, TheLinkFailureShowsOneEmptyLineBetweenTheLinkAndTheCode)
+{
+    // The desktop's own message box, read while it is open: the prompt's two line breaks leave one empty
+    // line.
+    platform::QtMessageBoxes desktopBoxes;
+    const platform::Services services{fakes.random, fakes.events,  desktopBoxes,     fakes.settings,
+                                      fakes.sound,  fakes.display, fakes.programEnd, fakes.link};
+    fakes.link.fail = true;
+    fakes.link.failureCode = 2;
+    QString shownText;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        shownText = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    url::ExecuteLink(services, QStringLiteral("https://vesk.example.org/slots"));
+    EXPECT_EQ(shownText, QStringLiteral("error Opening Link to https://vesk.example.org/slots\n\n2"));
 }
 
 TEST_F(SecondaryWindowsTest, WindowsStillOpenGoWithTheMainWindow)

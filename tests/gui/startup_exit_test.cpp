@@ -79,7 +79,7 @@ TEST_F(StartupExitTest, LargeFontsEndTheProgramBeforeChangingAnything)
     EXPECT_EQ(mod.ScreenDpi, 120);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].title, "               LARGE FONTS BEING USED !!!");
-    EXPECT_EQ(fakes.messages.shown[0].style, 64);
+    EXPECT_EQ(fakes.messages.shown[0].style, platform::MessageBoxStyle::InformationOk);
     const QStringList lines = fakes.messages.shown[0].prompt.split(QChar(13));
     ASSERT_EQ(lines.size(), 12); // eleven lines, each ended by a carriage return
     EXPECT_EQ(lines[0], "You are still using Large Fonts!!,This Game Will Not Run Correctly.");

@@ -1,5 +1,7 @@
-// The window toolkit layer: picture buttons pressed in code, interval timers, images in twips.
+// The window toolkit layer: picture buttons pressed in code, interval timers, images in twips, control
+// arrays.
 
+#include "platform/control_array.h"
 #include "platform/image_control.h"
 #include "platform/interval_timer.h"
 #include "platform/picture_button.h"
@@ -74,6 +76,19 @@ TEST(ImageControlTest, KeepsItsPositionInTwipsAndShowsTheNearestPixel)
     EXPECT_EQ(image.topTwips(), -33000);
     EXPECT_EQ(image.leftTwips(), 800);
     EXPECT_EQ(image.pos(), QPoint(53, -2200));
+}
+
+TEST(ControlArrayDeathTest, AnIndexOutsideTheArrayEndsTheProgram)
+{
+    // The arrays are numbered as the windows number them; one past either end is a fault, in every build.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    platform::ControlArray<QWidget, 1, 5> controls;
+    QWidget first;
+    controls.set(1, &first);
+    EXPECT_EQ(controls(1), &first);
+    EXPECT_EQ(controls(5), nullptr);
+    EXPECT_DEATH((void)controls(6), "control 6 outside 1..5");
+    EXPECT_DEATH(controls.set(0, &first), "control 0 outside 1..5");
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 namespace {
 
+using platform::MessageBoxAnswer;
+using platform::MessageBoxStyle;
 using platform::QtMessageBoxes;
 
 /// What the box looked like while it was open.
@@ -25,8 +27,8 @@ struct SeenBox {
 };
 
 /// Shows a box and, once it is open, records it and answers it with `answer`.
-int showAndAnswer(int style, const QString& prompt, SeenBox& seen,
-                  const std::function<void(QMessageBox&)>& answer)
+MessageBoxAnswer showAndAnswer(MessageBoxStyle style, const QString& prompt, SeenBox& seen,
+                               const std::function<void(QMessageBox&)>& answer)
 {
     QTimer poll;
     poll.setInterval(5);
@@ -54,11 +56,11 @@ std::function<void(QMessageBox&)> pressKey(Qt::Key key)
 
 struct BoxCase {
     const char* name;
-    int style;
+    MessageBoxStyle style;
     std::function<void(QMessageBox&)> answer;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
-    int result;
+    MessageBoxAnswer result;
 };
 void PrintTo(const BoxCase& printed, std::ostream* out)
 {
@@ -67,12 +69,13 @@ void PrintTo(const BoxCase& printed, std::ostream* out)
 
 class QtMessageBoxesTest : public ::testing::TestWithParam<BoxCase> {};
 
-// Each style shows its icon and buttons and gives the game's result for the button taken; Enter takes
-// the default button, which is No in the Yes/No box.
+// Each style shows its icon and buttons and answers with the button taken; Enter takes the default
+// button, which is No in the Yes/No box.
 TEST_P(QtMessageBoxesTest, StyleSetsIconButtonsAndResult)
 {
     SeenBox seen;
-    const int result = showAndAnswer(GetParam().style, QStringLiteral("Sure?"), seen, GetParam().answer);
+    const MessageBoxAnswer result =
+        showAndAnswer(GetParam().style, QStringLiteral("Sure?"), seen, GetParam().answer);
     EXPECT_EQ(seen.icon, GetParam().icon);
     EXPECT_EQ(seen.buttons, GetParam().buttons);
     EXPECT_EQ(result, GetParam().result);
@@ -82,16 +85,20 @@ const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, QtMessageBoxesTest,
-    ::testing::Values(
-        BoxCase{"PlainOk", 0, click(QMessageBox::Ok), QMessageBox::NoIcon, QMessageBox::Ok, 1},
-        BoxCase{"InformationOk", 64, click(QMessageBox::Ok), QMessageBox::Information, QMessageBox::Ok, 1},
-        BoxCase{"InformationEnter", 64, pressKey(Qt::Key_Return), QMessageBox::Information, QMessageBox::Ok,
-                1},
-        BoxCase{"CriticalYes", 276, click(QMessageBox::Yes), QMessageBox::Critical, yesNo, 6},
-        BoxCase{"CriticalNo", 276, click(QMessageBox::No), QMessageBox::Critical, yesNo, 7},
-        BoxCase{"CriticalEnterIsNo", 276, pressKey(Qt::Key_Return), QMessageBox::Critical, yesNo, 7},
-        BoxCase{"CriticalEscapeIsNo", 276, pressKey(Qt::Key_Escape), QMessageBox::Critical, yesNo, 7},
-        BoxCase{"UnknownStyleIsPlainOk", 5, click(QMessageBox::Ok), QMessageBox::NoIcon, QMessageBox::Ok, 1}),
+    ::testing::Values(BoxCase{"PlainOk", MessageBoxStyle::Ok, click(QMessageBox::Ok), QMessageBox::NoIcon,
+                              QMessageBox::Ok, MessageBoxAnswer::Ok},
+                      BoxCase{"InformationOk", MessageBoxStyle::InformationOk, click(QMessageBox::Ok),
+                              QMessageBox::Information, QMessageBox::Ok, MessageBoxAnswer::Ok},
+                      BoxCase{"InformationEnter", MessageBoxStyle::InformationOk, pressKey(Qt::Key_Return),
+                              QMessageBox::Information, QMessageBox::Ok, MessageBoxAnswer::Ok},
+                      BoxCase{"CriticalYes", MessageBoxStyle::CriticalYesNoDefaultNo, click(QMessageBox::Yes),
+                              QMessageBox::Critical, yesNo, MessageBoxAnswer::Yes},
+                      BoxCase{"CriticalNo", MessageBoxStyle::CriticalYesNoDefaultNo, click(QMessageBox::No),
+                              QMessageBox::Critical, yesNo, MessageBoxAnswer::No},
+                      BoxCase{"CriticalEnterIsNo", MessageBoxStyle::CriticalYesNoDefaultNo,
+                              pressKey(Qt::Key_Return), QMessageBox::Critical, yesNo, MessageBoxAnswer::No},
+                      BoxCase{"CriticalEscapeIsNo", MessageBoxStyle::CriticalYesNoDefaultNo,
+                              pressKey(Qt::Key_Escape), QMessageBox::Critical, yesNo, MessageBoxAnswer::No}),
     [](const auto& named) { return std::string(named.param.name); });
 
 // The prompt's carriage returns become line breaks, empty lines included, and the text shows as
@@ -99,10 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QtMessageBoxesPrompt, CarriageReturnsSeparateLines)
 {
     SeenBox seen;
-    showAndAnswer(64, QStringLiteral("<b>First</b>\r\rThird line\r"), seen, click(QMessageBox::Ok));
+    showAndAnswer(MessageBoxStyle::InformationOk, QStringLiteral("<b>First</b>\r\rThird line\r"), seen,
+                  click(QMessageBox::Ok));
     EXPECT_EQ(seen.text, QStringLiteral("<b>First</b>\n\nThird line\n"));
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.title, QStringLiteral("Title"));
+}
+
+// A carriage return with its line feed is one line break, so two of them leave one empty line; a line
+// feed alone breaks the line too.
+TEST(QtMessageBoxesPrompt, CarriageReturnAndLineFeedAreOneBreak)
+{
+    SeenBox seen;
+    showAndAnswer(MessageBoxStyle::Ok, QStringLiteral("Link\r\n\r\n2\nlast\n\r"), seen,
+                  click(QMessageBox::Ok));
+    EXPECT_EQ(seen.text, QStringLiteral("Link\n\n2\nlast\n\n"));
 }
 
 } // namespace

@@ -56,14 +56,16 @@ void InstantEvents::letQueuedInputRun()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-int ScriptedMessageBoxes::show(const QString& prompt, const QString& title, int style)
+platform::MessageBoxAnswer ScriptedMessageBoxes::show(const QString& prompt, const QString& title,
+                                                      platform::MessageBoxStyle style)
 {
     shown.push_back({prompt, title, style});
     if (onShow)
         onShow(shown.back());
     if (answers.empty())
-        return 1;
-    const int answer = answers.front();
+        return style == platform::MessageBoxStyle::CriticalYesNoDefaultNo ? platform::MessageBoxAnswer::No
+                                                                          : platform::MessageBoxAnswer::Ok;
+    const platform::MessageBoxAnswer answer = answers.front();
     answers.pop_front();
     return answer;
 }

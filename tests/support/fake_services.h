@@ -56,15 +56,17 @@ private:
 struct ShownMessage {
     QString prompt;
     QString title;
-    int style = 0;
+    platform::MessageBoxStyle style = platform::MessageBoxStyle::Ok;
 };
 
-/// Records each message box and answers with the next scripted result (1, OK, by default).
+/// Records each message box and answers with the next scripted answer; once
+/// they run out, with the box's default button (OK, or No in a Yes/No box).
 class ScriptedMessageBoxes : public platform::MessageBoxes {
 public:
-    int show(const QString& prompt, const QString& title, int style) override;
+    platform::MessageBoxAnswer show(const QString& prompt, const QString& title,
+                                    platform::MessageBoxStyle style) override;
     std::vector<ShownMessage> shown;
-    std::deque<int> answers;
+    std::deque<platform::MessageBoxAnswer> answers;
     /// Called as each box shows, before it is answered.
     std::function<void(const ShownMessage&)> onShow;
 };
