@@ -2,7 +2,7 @@
 
 #include "picture_names.h"
 
-#include "engine/index_check.h"
+#include "checks/index_check.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,7 @@ QString named(const char* name)
 /// Entry 1..N of a list of names.
 template <std::size_t N> QString listed(const std::array<const char*, N>& names, int index, const char* what)
 {
-    engine::checkIndex(index, 1, int(N), what);
+    checks::checkIndex(index, 1, int(N), what);
     return named(names[static_cast<std::size_t>(index - 1)]);
 }
 
@@ -30,7 +30,7 @@ QString numberedFace(const std::array<picture_names::NumberedFace, N>& faces, in
     const auto face =
         std::find_if(faces.begin(), faces.end(),
                      [number](const picture_names::NumberedFace& f) { return f.number == number; });
-    engine::checkIndex(int(face - faces.begin()) + 1, 1, int(N), what);
+    checks::checkIndex(int(face - faces.begin()) + 1, 1, int(N), what);
     return named(face->name);
 }
 
@@ -146,7 +146,7 @@ QString imageList2(int index)
 QString imagelistcards(int index)
 {
     const int suits = int(picture_names::suits.size());
-    engine::checkIndex(index, 1, 2 * suits + 1, "imagelistcards image");
+    checks::checkIndex(index, 1, 2 * suits + 1, "imagelistcards image");
     if (index <= suits)
         return named(picture_names::suits[static_cast<std::size_t>(index - 1)].ace);
     if (index == suits + 1)

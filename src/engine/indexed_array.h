@@ -1,6 +1,6 @@
 #pragma once
 
-#include "index_check.h"
+#include "checks/index_check.h"
 
 #include <array>
 #include <cstdint>
@@ -14,12 +14,12 @@ template <class T, int N> class IndexedArray {
 public:
     constexpr T& operator()(int i)
     {
-        checkIndex(i, 0, N, "element");
+        checks::checkIndex(i, 0, N, "element");
         return m_items[static_cast<std::size_t>(i)];
     }
     constexpr const T& operator()(int i) const
     {
-        checkIndex(i, 0, N, "element");
+        checks::checkIndex(i, 0, N, "element");
         return m_items[static_cast<std::size_t>(i)];
     }
     static constexpr int size() { return N; }

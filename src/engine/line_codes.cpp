@@ -2,7 +2,7 @@
 
 #include "checked_arithmetic.h"
 #include "code_lanes.h"
-#include "index_check.h"
+#include "checks/index_check.h"
 #include "line_code_arrays.h"
 #include "payline_table.h"
 #include "reel_data.h"
@@ -60,7 +60,7 @@ void markWildLines(PaylineArray& wildLine, const code_lanes::PaylineValues& weig
 /// The Map and the Rock, last in the symbol order, have no line codes.
 PaylineArray VantryFields::*requireLineCodes(Symbol lineSymbol)
 {
-    checkIndex(static_cast<int>(lineSymbol), 0, static_cast<int>(Symbol::Nine), "line symbol");
+    checks::checkIndex(static_cast<int>(lineSymbol), 0, static_cast<int>(Symbol::Nine), "line symbol");
     return lineCodeArray(lineSymbol);
 }
 
@@ -95,8 +95,8 @@ void clearSpinRecord(VantryFields& f)
 
 void RecordReelRows(VantryFields& f, int reel, int stop)
 {
-    checkIndex(reel, 1, ReelCount, "reel");
-    checkIndex(stop, 1, StopCount, "stop");
+    checks::checkIndex(reel, 1, ReelCount, "reel");
+    checks::checkIndex(stop, 1, StopCount, "stop");
     const auto& rowWeights = RowWeights[static_cast<std::size_t>(reel - 1)];
     for (int row = Top; row <= Bottom; ++row) {
         const Symbol shown = reel_data::shownSymbol(reel, stop, row);

@@ -1,6 +1,6 @@
 #include "payline_drawing.h"
 
-#include "index_check.h"
+#include "checks/index_check.h"
 #include "paylines.h"
 
 namespace engine {
@@ -180,7 +180,7 @@ constexpr std::array<PaylineDrawing, PaylineCount> PaylineDrawings{{
 
 const PaylineDrawing& drawingOf(int payline)
 {
-    checkIndex(payline, 1, PaylineCount, "payline");
+    checks::checkIndex(payline, 1, PaylineCount, "payline");
     return PaylineDrawings[static_cast<std::size_t>(payline - 1)];
 }
 

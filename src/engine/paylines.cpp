@@ -1,6 +1,6 @@
 #include "paylines.h"
 
-#include "index_check.h"
+#include "checks/index_check.h"
 #include "payline_table.h"
 #include "reel_data.h"
 
@@ -10,8 +10,8 @@ namespace {
 
 void requirePaylineAndReel(int payline, int reel)
 {
-    checkIndex(payline, 1, PaylineCount, "payline");
-    checkIndex(reel, 1, ReelCount, "reel");
+    checks::checkIndex(payline, 1, PaylineCount, "payline");
+    checks::checkIndex(reel, 1, ReelCount, "reel");
 }
 
 } // namespace
@@ -30,8 +30,8 @@ int paylineCell(int payline, int reel)
 
 std::span<const int> rowLines(int reel, int row)
 {
-    checkIndex(reel, 1, ReelCount, "reel");
-    checkIndex(row, Top, Bottom, "row");
+    checks::checkIndex(reel, 1, ReelCount, "reel");
+    checks::checkIndex(row, Top, Bottom, "row");
     const auto& list =
         payline_table::RowLines[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(row)];
     return {list.lines.data(), static_cast<std::size_t>(list.count)};

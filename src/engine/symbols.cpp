@@ -1,6 +1,6 @@
 #include "symbols.h"
 
-#include "index_check.h"
+#include "checks/index_check.h"
 #include "reel_data.h"
 
 namespace engine {
@@ -31,21 +31,21 @@ constexpr std::array<std::string_view, 12> SymbolNames{"Kookaburra", "Cockatoo",
 
 std::string_view symbolName(Symbol s)
 {
-    checkIndex(static_cast<int>(s), 0, int(SymbolNames.size()) - 1, "symbol");
+    checks::checkIndex(static_cast<int>(s), 0, int(SymbolNames.size()) - 1, "symbol");
     return SymbolNames[static_cast<std::size_t>(s)];
 }
 
 Symbol stripSymbol(int reel, int cell)
 {
-    checkIndex(reel, 1, ReelCount, "reel");
-    checkIndex(cell, 1, StripCellCount, "strip cell");
+    checks::checkIndex(reel, 1, ReelCount, "reel");
+    checks::checkIndex(cell, 1, StripCellCount, "strip cell");
     return ReelStrip[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(cell - 1)];
 }
 
 Symbol pictureCellSymbol(int reel, int pictureCell)
 {
-    checkIndex(reel, 1, ReelCount, "reel");
-    checkIndex(pictureCell, 1, PictureCellCount, "picture cell");
+    checks::checkIndex(reel, 1, ReelCount, "reel");
+    checks::checkIndex(pictureCell, 1, PictureCellCount, "picture cell");
     const StripFiller& filler = Filler[static_cast<std::size_t>(reel - 1)];
     if (pictureCell == 1)
         return filler.above;
@@ -56,21 +56,21 @@ Symbol pictureCellSymbol(int reel, int pictureCell)
 
 std::array<Symbol, 3> rowsShown(int reel, int stop)
 {
-    checkIndex(reel, 1, ReelCount, "reel");
-    checkIndex(stop, 1, StopCount, "stop");
+    checks::checkIndex(reel, 1, ReelCount, "reel");
+    checks::checkIndex(stop, 1, StopCount, "stop");
     return {shownSymbol(reel, stop, Top), shownSymbol(reel, stop, Middle), shownSymbol(reel, stop, Bottom)};
 }
 
 int cellNumber(int reel, int row)
 {
-    checkIndex(reel, 1, ReelCount, "reel");
-    checkIndex(row, Top, Bottom, "row");
+    checks::checkIndex(reel, 1, ReelCount, "reel");
+    checks::checkIndex(row, Top, Bottom, "row");
     return gridCell(reel, row);
 }
 
 int reelWeight(int reel)
 {
-    checkIndex(reel, 1, ReelCount, "reel");
+    checks::checkIndex(reel, 1, ReelCount, "reel");
     return ReelWeight[static_cast<std::size_t>(reel - 1)];
 }
 

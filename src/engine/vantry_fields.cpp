@@ -1,6 +1,6 @@
 #include "vantry_fields.h"
 
-#include "index_check.h"
+#include "checks/index_check.h"
 #include "symbols.h"
 
 #include <array>
@@ -19,7 +19,7 @@ constexpr std::array<std::int32_t VantryFields::*, 5> ReelTargets{
 
 std::size_t reelIndex(int reel)
 {
-    checkIndex(reel, 1, ReelCount, "reel");
+    checks::checkIndex(reel, 1, ReelCount, "reel");
     return static_cast<std::size_t>(reel - 1);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/index_check.h"
+#include "checks/index_check.h"
 
 #include <array>
 
@@ -13,12 +13,12 @@ template <class Control, int First, int Last> class ControlArray {
 public:
     Control* operator()(int index) const
     {
-        engine::checkIndex(index, First, Last, "control");
+        checks::checkIndex(index, First, Last, "control");
         return m_controls[static_cast<std::size_t>(index - First)];
     }
     void set(int index, Control* control)
     {
-        engine::checkIndex(index, First, Last, "control");
+        checks::checkIndex(index, First, Last, "control");
         m_controls[static_cast<std::size_t>(index - First)] = control;
     }
     static constexpr int first() { return First; }

@@ -1,6 +1,6 @@
 #include "image_list.h"
 
-#include "engine/index_check.h"
+#include "checks/index_check.h"
 
 #include <QBitmap>
 #include <QPainter>
@@ -16,7 +16,7 @@ ImageList::ImageList(const QStringList& paths, QColor maskColour) : m_mask(maskC
 
 const QPixmap& ImageList::picture(int index) const
 {
-    engine::checkIndex(index, 1, count(), "image");
+    checks::checkIndex(index, 1, count(), "image");
     return m_images[static_cast<std::size_t>(index - 1)];
 }
 

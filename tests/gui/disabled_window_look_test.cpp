@@ -32,21 +32,21 @@ int differingPixels(const QImage& a, const QImage& b)
     return differing;
 }
 
-/// A few parts of the cabinet, by their place on its surface.
+/// A few parts of the cabinet, by their names.
 struct CabinetPart {
     const char* name;
-    std::function<QWidget*(const vantry&)> control;
+    const char* control;
 };
 
 const CabinetPart cabinetParts[] = {
-    {"reel window 1", [](const vantry& w) { return w.Picture1; }},
-    {"reel window 4", [](const vantry& w) { return w.Picture4; }},
-    {"badge l(1)", [](const vantry& w) { return w.l(1); }},
-    {"badge l(12)", [](const vantry& w) { return w.l(12); }},
-    {"button payline(1)", [](const vantry& w) { return w.payline(1); }},
-    {"button play(6)", [](const vantry& w) { return w.play(6); }},
-    {"button COINSIN", [](const vantry& w) { return w.COINSIN; }},
-    {"button doublebutton, disabled by the game", [](const vantry& w) { return w.doublebutton; }},
+    {"reel window 1", "Picture1"},
+    {"reel window 4", "Picture4"},
+    {"badge l(1)", "l(1)"},
+    {"badge l(12)", "l(12)"},
+    {"button payline(1)", "payline(1)"},
+    {"button play(6)", "play(6)"},
+    {"button COINSIN", "COINSIN"},
+    {"button doublebutton, disabled by the game", "doublebutton"},
 };
 
 /// The ways the main window comes to be disabled under another window.
@@ -60,10 +60,15 @@ void PrintTo(const Disabling& way, std::ostream* os)
     *os << way.name;
 }
 
+void trigger(vantry& w, const char* menuItem)
+{
+    w.findChild<QAction*>(QString::fromLatin1(menuItem))->trigger();
+}
+
 const Disabling disablings[] = {
     {"Enabled = False", [](vantry& w) { w.setEnabled(false); }},
-    {"the pay table open", [](vantry& w) { w.mnuptble->trigger(); }},
-    {"the about box open", [](vantry& w) { w.mnuabout->trigger(); }},
+    {"the pay table open", [](vantry& w) { trigger(w, "mnuptble"); }},
+    {"the about box open", [](vantry& w) { trigger(w, "mnuabout"); }},
 };
 
 class DisabledWindowLookTest : public CabinetFixture, public ::testing::WithParamInterface<Disabling> {
@@ -74,7 +79,7 @@ protected:
         startGame();
     }
 
-    QImage cabinet() const { return grabbed(window->surface); }
+    QImage cabinet() const { return grabbed(surface()); }
 
     /// The part's pixels as the cabinet shows them.
     static QImage partOf(const QImage& cabinet, QWidget* control, QWidget* surface)
@@ -92,9 +97,9 @@ TEST_P(DisabledWindowLookTest, PaintsAsWhenEnabled)
     const QImage disabled = cabinet();
 
     for (const CabinetPart& part : cabinetParts) {
-        QWidget* control = part.control(*window);
-        EXPECT_EQ(differingPixels(partOf(disabled, control, window->surface),
-                                  partOf(enabled, control, window->surface)),
+        QWidget* control = find<QWidget>(QString::fromLatin1(part.control));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(differingPixels(partOf(disabled, control, surface()), partOf(enabled, control, surface())),
                   0)
             << part.name;
     }
@@ -117,7 +122,7 @@ TEST_F(GameDisabledLookTest, ButtonsTheGameDisablesStayVeiledInADisabledWindow)
 {
     // The game's own Enabled = False still shows, whether the window is enabled or not.
     startGame();
-    platform::PictureButton* bet = window->play(1);
+    platform::PictureButton* bet = play(1);
     const QImage ready = grabbed(bet);
     bet->setEnabled(false);
     const QImage veiled = grabbed(bet);
@@ -135,19 +140,19 @@ TEST_F(GameDisabledLookTest, HistoryRowButtonsAreInertButReadable)
     // button would; they still take no click.
     startGame();
     for (int i = 1; i <= 5; ++i) {
-        platform::PictureButton* history = window->historypic(i);
+        platform::PictureButton* history = historypic(i);
         EXPECT_FALSE(history->isEnabled()) << i;
-        history->setFace(window->imagelistcards.picture(5 + i % 4 + 1));
+        history->setFace(window->gamblePanel().imagelistcards().picture(5 + i % 4 + 1));
         platform::PictureButton probe(nullptr);
         probe.resize(history->size());
-        probe.setFace(window->imagelistcards.picture(5 + i % 4 + 1));
+        probe.setFace(window->gamblePanel().imagelistcards().picture(5 + i % 4 + 1));
         EXPECT_EQ(differingPixels(grabbed(history), grabbed(&probe)), 0) << i;
     }
     int clicks = 0;
-    QObject::connect(window->historypic(1), &QAbstractButton::clicked, [&] { ++clicks; });
-    window->pandouble->show();
-    window->historypic(1)->show();
-    click(window->historypic(1));
+    QObject::connect(historypic(1), &QAbstractButton::clicked, [&] { ++clicks; });
+    pictureBox("pandouble")->show();
+    historypic(1)->show();
+    click(historypic(1));
     EXPECT_EQ(clicks, 0);
 }
 

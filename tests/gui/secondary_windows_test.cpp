@@ -107,8 +107,8 @@ TEST_F(SecondaryWindowsTest, PaytablePictureStaysUnscaledWhenTheWindowIsResized)
 TEST_F(SecondaryWindowsTest, CaptionsHaveTheirColoursAndFonts)
 {
     // Each caption's colour, typeface, size and weight as the windows' layout gives them.
-    window->mnuptble->trigger();
-    window->mnuabout->trigger();
+    menuItem("mnuptble")->trigger();
+    menuItem("mnuabout")->trigger();
     struct Caption {
         QWidget* control;
         QPalette::ColorRole role;

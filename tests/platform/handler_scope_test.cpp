@@ -60,8 +60,8 @@ TEST_F(HandlerScopeTest, CloseWaitsForTheOutermostHandlerAndRunsOnce)
 
 struct DefaultAnswer {
     const char* name;
-    int style;
-    int result;
+    platform::MessageBoxStyle style;
+    platform::MessageBoxAnswer result;
 };
 
 class BoxOnCloseRequestTest : public HandlerScopeTest, public ::testing::WithParamInterface<DefaultAnswer> {};
@@ -81,7 +81,7 @@ TEST_P(BoxOnCloseRequestTest, OpenBoxAnswersWithItsDefault)
         HandlerScope::instance().requestClose();
     });
     poll.start();
-    const int answer =
+    const platform::MessageBoxAnswer answer =
         platform::QtMessageBoxes().show(QStringLiteral("Sure?"), QStringLiteral("Title"), GetParam().style);
     poll.stop();
     trace.push_back("box answered");
@@ -97,9 +97,13 @@ TEST_P(BoxOnCloseRequestTest, OpenBoxAnswersWithItsDefault)
     EXPECT_EQ(trace, (std::vector<std::string>{"box answered", "close"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, BoxOnCloseRequestTest,
-                         ::testing::Values(DefaultAnswer{"Ok", 0, 1}, DefaultAnswer{"InformationOk", 64, 1},
-                                           DefaultAnswer{"YesNoIsNo", 276, 7}),
-                         [](const auto& named) { return std::string(named.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Styles, BoxOnCloseRequestTest,
+    ::testing::Values(DefaultAnswer{"Ok", platform::MessageBoxStyle::Ok, platform::MessageBoxAnswer::Ok},
+                      DefaultAnswer{"InformationOk", platform::MessageBoxStyle::InformationOk,
+                                    platform::MessageBoxAnswer::Ok},
+                      DefaultAnswer{"YesNoIsNo", platform::MessageBoxStyle::CriticalYesNoDefaultNo,
+                                    platform::MessageBoxAnswer::No}),
+    [](const auto& named) { return std::string(named.param.name); });
 
 } // namespace

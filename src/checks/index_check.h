@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <source_location>
 
-namespace engine {
+namespace checks {
 
 /// The one check of every index into the game's arrays and tables, in every
 /// build. An index outside first..last is a fault of the program, never of
@@ -22,4 +22,4 @@ constexpr void checkIndex(int index, int first, int last, const char* what,
     std::abort();
 }
 
-} // namespace engine
+} // namespace checks
