@@ -356,7 +356,7 @@ void vantry::buildGamblePanel()
 void vantry::buildTimers()
 {
     const auto timer = [this](int intervalMs, std::function<void()> tick) {
-        return new platform::IntervalTimer(this, intervalMs, std::move(tick));
+        return new platform::IntervalTimer(this, m_services.timers, intervalMs, std::move(tick));
     };
     Timer1 = timer(200, [this] { Timer1_Timer(); });
     Timer2 = timer(200, [this] { Timer2_Timer(); });

@@ -289,7 +289,8 @@ TEST_P(MenuGateTest, ThePresentationGoesOnUnderTheWindow)
     ASSERT_FALSE(window->isEnabled());
     EXPECT_TRUE(window->Timer1->isEnabled());
     const std::int16_t tick = window->LineTick;
-    QTRY_VERIFY_WITH_TIMEOUT(window->LineTick != tick, 3000);
+    advance(200);
+    EXPECT_NE(window->LineTick, tick);
 }
 
 TEST_P(MenuGateTest, AMenuChosenDuringASpinWaitsForTheSpinToEnd)

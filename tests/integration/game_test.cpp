@@ -24,6 +24,7 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -158,10 +159,13 @@ TEST_F(GameTest, ShowsTheCabinetIn639x442Pixels)
     ASSERT_TRUE(becomes([&] { return (window = mainWindow()).has_value(); }));
     ASSERT_TRUE(becomes([&] { return clientAreaTop(server->capture(*window)) >= 0; }))
         << "no cabinet painted";
-    // The start-up's last displays and the focus frame follow the first paint.
-    QThread::msleep(300);
-
-    const QImage shown = server->capture(*window);
+    // The start-up's last displays and the focus frame follow the first paint: the picture is taken once
+    // two captures in a row agree.
+    QImage shown;
+    ASSERT_TRUE(becomes([&] {
+        const QImage previous = std::exchange(shown, server->capture(*window));
+        return shown == previous;
+    })) << "the cabinet never stopped changing";
     ASSERT_EQ(shown.width(), clientArea.width());
     const int top = clientAreaTop(shown);
     ASSERT_GE(top, 1) << "no menu bar above the cabinet";
