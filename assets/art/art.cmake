@@ -26,8 +26,8 @@ add_executable(render_art
   ${VANTRY_ART_DIR}/render_art/icon_pictures.cpp
   ${VANTRY_ART_DIR}/render_art/contact_sheet.cpp
   # The file names come from the same functions the game loads them by.
-  ${CMAKE_CURRENT_SOURCE_DIR}/asset_paths.cpp)
-target_include_directories(render_art PRIVATE ${VANTRY_ART_DIR}/render_art ${CMAKE_CURRENT_SOURCE_DIR})
+  ${VANTRY_ART_DIR}/../asset_paths.cpp)
+target_include_directories(render_art PRIVATE ${VANTRY_ART_DIR}/render_art ${VANTRY_ART_DIR}/..)
 target_link_libraries(render_art PRIVATE vantry_engine Qt6::Gui Qt6::Svg)
 vantry_warnings(render_art)
 endif()
