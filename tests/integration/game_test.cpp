@@ -41,8 +41,9 @@ using testing_support::TitleMatch;
 using testing_support::WindowId;
 using testing_support::XorgDummy;
 
-// Generous for a sanitizer build on a busy machine; the tests take a second or two when all is well.
-constexpr auto deadline = 10s;
+// Generous for a sanitizer build on a machine whose every core is busy; the tests take a second or two
+// when all is well.
+constexpr auto deadline = 60s;
 const QSize gameMode(800, 600);
 const QString mainTitle = QStringLiteral("Current Player       ");
 const QString largeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int deadlineMs = 10000;
+constexpr int deadlineMs = 60000;
 
 TEST(QtTimerClock, TicksInRealTimeUntilTheTickDisablesItsTimer)
 {
