@@ -14,6 +14,7 @@
 #include "platform/qt_link_opener.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_program_end.h"
+#include "platform/qt_timer_clock.h"
 #include "platform/sdl_sound_player.h"
 #include "platform/single_instance.h"
 #include "platform/x11_display.h"
@@ -57,9 +58,10 @@ int main(int argc, char** argv)
     platform::X11Display display;
     platform::QtProgramEnd programEnd;
     platform::QtLinkOpener link;
+    platform::QtTimerClock timers;
 
     ModuleValues module;
-    vantry window({random, events, messages, settings, sound, display, programEnd, link}, module);
+    vantry window({random, events, messages, settings, sound, display, programEnd, link, timers}, module);
 
     // A logout, or a kill with SIGTERM, SIGHUP or SIGINT, closes the window the
     // way its close box does once the running handler has ended: the record is

@@ -14,6 +14,7 @@
 #include "platform/qt_event_pump.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_program_end.h"
+#include "platform/qt_timer_clock.h"
 #include "platform/sdl_sound_player.h"
 #include "platform/x11_display.h"
 #include "support/fake_services.h"
@@ -167,8 +168,9 @@ int main(int argc, char** argv)
     platform::X11Display display;
     platform::QtProgramEnd programEnd;
     testing_support::RecordingLinkOpener link;
+    platform::QtTimerClock timers;
     ModuleValues module;
-    vantry window({random, events, messages, settings, sound, display, programEnd, link}, module);
+    vantry window({random, events, messages, settings, sound, display, programEnd, link, timers}, module);
     window.Show();
     if (!QTest::qWaitForWindowExposed(&window, exposeDeadlineMs)) {
         std::fprintf(stderr, "the window was never shown\n");

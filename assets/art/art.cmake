@@ -26,15 +26,15 @@ add_executable(render_art
   ${VANTRY_ART_DIR}/render_art/icon_pictures.cpp
   ${VANTRY_ART_DIR}/render_art/contact_sheet.cpp
   # The file names come from the same functions the game loads them by.
-  ${CMAKE_CURRENT_SOURCE_DIR}/asset_paths.cpp)
-target_include_directories(render_art PRIVATE ${VANTRY_ART_DIR}/render_art ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(render_art PRIVATE vantry_engine Qt6::Gui Qt6::Svg)
+  ${VANTRY_ART_DIR}/../asset_paths.cpp)
+target_include_directories(render_art PRIVATE ${VANTRY_ART_DIR}/render_art ${VANTRY_ART_DIR}/..)
+target_link_libraries(render_art PRIVATE vantry_engine vantry_checks Qt6::Gui Qt6::Svg)
 vantry_warnings(render_art)
 endif()
 
 # Every picture file: the quoted names of assets/picture_names.h, in their
 # order there (the order of the embedded resources).
-set(VANTRY_PICTURE_NAMES ${CMAKE_CURRENT_SOURCE_DIR}/picture_names.h)
+set(VANTRY_PICTURE_NAMES ${VANTRY_ART_DIR}/../picture_names.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VANTRY_PICTURE_NAMES})
 file(READ ${VANTRY_PICTURE_NAMES} picture_names_source)
 string(REGEX MATCHALL "\"[^\"]+\"" art_names "${picture_names_source}")

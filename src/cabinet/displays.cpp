@@ -4,11 +4,11 @@
 
 #include "amount_text.h"
 #include "asset_paths.h"
-#include "platform/fonts.h"
-#include "platform/stored_colour.h"
 #include "platform/cabinet_surface.h"
+#include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
+#include "platform/stored_colour.h"
 #include "platform/twips.h"
 
 Displays::Displays(platform::CabinetSurface& surface)

@@ -1,8 +1,8 @@
 #include "line_codes.h"
 
 #include "checked_arithmetic.h"
-#include "code_lanes.h"
 #include "checks/index_check.h"
+#include "code_lanes.h"
 #include "line_code_arrays.h"
 #include "payline_table.h"
 #include "reel_data.h"

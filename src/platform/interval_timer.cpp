@@ -1,24 +1,33 @@
 #include "interval_timer.h"
 
+#include "services.h"
+
 namespace platform {
 
-IntervalTimer::IntervalTimer(QObject* parent, int intervalMs, std::function<void()> tick)
-    : QObject(parent), m_tick(std::move(tick))
+IntervalTimer::IntervalTimer(QObject* parent, TimerClock& clock, int intervalMs, std::function<void()> tick)
+    : QObject(parent), m_clock(clock), m_intervalMs(intervalMs), m_tick(std::move(tick))
 {
-    m_timer.setInterval(intervalMs);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_tick)
-            m_tick();
-    });
+}
+
+IntervalTimer::~IntervalTimer()
+{
+    if (m_enabled)
+        m_clock.disarm(*this);
 }
 
 void IntervalTimer::setEnabled(bool enabled)
 {
+    m_enabled = enabled;
     if (enabled)
-        m_timer.start();
+        m_clock.arm(*this);
     else
-        m_timer.stop();
+        m_clock.disarm(*this);
+}
+
+void IntervalTimer::tick()
+{
+    if (m_tick)
+        m_tick();
 }
 
 } // namespace platform

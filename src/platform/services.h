@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class IntervalTimer;
+
 /// The random source: every draw reseeds from the clock first (mixing the
 /// reading into the state, so draws within one clock tick stay independent)
 /// and returns u in [0, 1) with 53 random bits.
@@ -103,6 +105,16 @@ public:
     virtual bool open(const QString& address) = 0;
 };
 
+/// Runs the interval timers. Arming starts a timer's interval afresh (also
+/// when it is armed already); from then on the clock calls its `tick()` once
+/// per interval until it is disarmed, which a tick may do to its own timer.
+class TimerClock {
+public:
+    virtual ~TimerClock() = default;
+    virtual void arm(IntervalTimer& timer) = 0;
+    virtual void disarm(IntervalTimer& timer) = 0;
+};
+
 /// Everything the game needs of the platform, handed to the windows.
 struct Services {
     RandomSource& random;
@@ -113,6 +125,7 @@ struct Services {
     Display& display;
     ProgramEnd& programEnd;
     LinkOpener& link;
+    TimerClock& timers;
 };
 
 } // namespace platform

@@ -33,7 +33,8 @@ FreeSpinSeries::FreeSpinSeries(engine::VantryFields& fields, engine::PlayerRecor
                                platform::CabinetSurface& surface, QObject& timerOwner)
     : m_fields(fields), m_record(record), m_services(services), m_sounds(sounds), m_displays(displays),
       m_controls(controls), m_presentation(presentation), takewin(new platform::PictureButton(&surface)),
-      Timerrespin(new platform::IntervalTimer(&timerOwner, 4000, [this] { Timerrespin_Timer(); }))
+      Timerrespin(
+          new platform::IntervalTimer(&timerOwner, services.timers, 4000, [this] { Timerrespin_Timer(); }))
 {
     takewin->setObjectName(QStringLiteral("takewin"));
     takewin->setGeometry(platform::pixelRect(5520, 5640, 2115, 600));

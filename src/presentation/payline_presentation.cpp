@@ -19,7 +19,7 @@ PaylinePresentation::PaylinePresentation(engine::VantryFields& fields, ReelWindo
                                          SpinControls& controls, platform::Services services,
                                          QObject& timerOwner)
     : m_fields(fields), m_reels(reels), m_services(services),
-      Timer1(new platform::IntervalTimer(&timerOwner, 200, [this] { Timer1_Timer(); }))
+      Timer1(new platform::IntervalTimer(&timerOwner, services.timers, 200, [this] { Timer1_Timer(); }))
 {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     controls.addPresentationTimer(Timer1);

@@ -8,11 +8,11 @@
 #include "platform/picture_box.h"
 
 SymbolAnimations::SymbolAnimations(engine::VantryFields& fields, ReelWindows& reels, SpinControls& controls,
-                                   QObject& timerOwner)
+                                   platform::TimerClock& timers, QObject& timerOwner)
     : m_fields(fields), m_reels(reels),
-      Timer2(new platform::IntervalTimer(&timerOwner, 200, [this] { Timer2_Timer(); })),
-      Timer4(new platform::IntervalTimer(&timerOwner, 100, [this] { Timer4_Timer(); })),
-      timerwild(new platform::IntervalTimer(&timerOwner, 200, [this] { timerwild_Timer(); }))
+      Timer2(new platform::IntervalTimer(&timerOwner, timers, 200, [this] { Timer2_Timer(); })),
+      Timer4(new platform::IntervalTimer(&timerOwner, timers, 100, [this] { Timer4_Timer(); })),
+      timerwild(new platform::IntervalTimer(&timerOwner, timers, 200, [this] { timerwild_Timer(); }))
 {
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer4->setObjectName(QStringLiteral("Timer4"));

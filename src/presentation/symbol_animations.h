@@ -8,6 +8,7 @@ struct VantryFields;
 } // namespace engine
 namespace platform {
 class IntervalTimer;
+class TimerClock;
 } // namespace platform
 
 /// The special symbols come alive in their cells: the Rocks, the wild Map of
@@ -15,7 +16,7 @@ class IntervalTimer;
 class SymbolAnimations {
 public:
     SymbolAnimations(engine::VantryFields& fields, ReelWindows& reels, SpinControls& controls,
-                     QObject& timerOwner);
+                     platform::TimerClock& timers, QObject& timerOwner);
 
     void Timer2_Timer();
     void Timer4_Timer();

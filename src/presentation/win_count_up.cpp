@@ -12,7 +12,8 @@ WinCountUp::WinCountUp(engine::VantryFields& fields, engine::PlayerRecord& recor
                        std::function<void()> seriesCountEnded)
     : m_fields(fields), m_record(record), m_displays(displays), m_services(services),
       m_seriesCountEnded(std::move(seriesCountEnded)),
-      Timerwincounter(new platform::IntervalTimer(&timerOwner, 100, [this] { Timerwincounter_Timer(); }))
+      Timerwincounter(
+          new platform::IntervalTimer(&timerOwner, services.timers, 100, [this] { Timerwincounter_Timer(); }))
 {
     Timerwincounter->setObjectName(QStringLiteral("Timerwincounter"));
 }

@@ -68,8 +68,7 @@ void CreditLinesKeyboard::mnuquickcredit_Click()
         const QString prompt = QStringLiteral("Sorry... You've reached the limit, ") + QChar(13) +
                                QStringLiteral("Please lose some more first") + QChar(13) +
                                QStringLiteral("(Shouldn't take long !!!)");
-        m_messages.show(prompt, QStringLiteral("Slots_Vantry"),
-                                 platform::MessageBoxStyle::InformationOk);
+        m_messages.show(prompt, QStringLiteral("Slots_Vantry"), platform::MessageBoxStyle::InformationOk);
         if (added)
             engine::checkedAdd(m_record.bank, -QuickCredit);
     }

@@ -72,7 +72,8 @@ vantry::vantry(platform::Services services, ModuleValues& module, QWidget* paren
     m_controls = std::make_unique<SpinControls>(surface, *this);
 
     m_paylines = std::make_unique<PaylinePresentation>(m_fields, *m_reels, *m_controls, services, *this);
-    m_animations = std::make_unique<SymbolAnimations>(m_fields, *m_reels, *m_controls, *this);
+    m_animations =
+        std::make_unique<SymbolAnimations>(m_fields, *m_reels, *m_controls, m_services.timers, *this);
     m_countUp = std::make_unique<WinCountUp>(m_fields, module, *m_displays, services, *this,
                                              [this] { m_freeSpins->countUpEnded(); });
     m_freeSpins = std::make_unique<FreeSpinSeries>(

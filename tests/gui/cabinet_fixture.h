@@ -52,6 +52,10 @@ protected:
         click(play(betButton));
     }
 
+    /// Moves the interval timers' clock on by `milliseconds`: the timers tick as they fall due, and
+    /// only then.
+    void advance(int milliseconds) { fakes.timers.advance(milliseconds); }
+
     /// The sounds played since the last call, in order.
     std::vector<QByteArray> takePlayedSounds()
     {

@@ -41,7 +41,7 @@ protected:
     {
         window = std::make_unique<vantry>(platform::Services{fakes.random, fakes.events, boxes,
                                                              fakes.settings, fakes.sound, fakes.display,
-                                                             fakes.programEnd, fakes.link},
+                                                             fakes.programEnd, fakes.link, fakes.timers},
                                           mod);
         closing = std::make_unique<platform::ClosingBetweenHandlers>(*window);
         // Raises the signal once a box is open; a box still open long after is closed as a failure.

@@ -48,11 +48,13 @@ TEST_F(PresentationTest, FirstPaylineStartsDarkThenDrawsInItsColour)
 
 TEST_F(PresentationTest, MovesOnToTheNextWinningPaylineAfterNineTicks)
 {
-    // Nine ticks of payline 3, then payline 7 lit on its first tick.
-    for (int tick = 0; tick < 9; ++tick)
-        window->paylinePresentation().Timer1_Timer();
+    // Nine ticks of payline 3, then payline 7 lit on its first tick: the presentation timer ticks every
+    // 200 ms while the win counts up beside it.
+    advance(9 * 200);
     EXPECT_EQ(fields().CurLine, 3);
-    window->paylinePresentation().Timer1_Timer();
+    advance(199);
+    EXPECT_EQ(fields().CurLine, 3);
+    advance(1);
     EXPECT_EQ(fields().CurLine, 7);
     EXPECT_TRUE(Lineflash(1)->isVisible());
     EXPECT_EQ(Lineflash(1)->borderColor(), QColor(255, 0, 0));

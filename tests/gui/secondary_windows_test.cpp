@@ -323,7 +323,8 @@ TEST_P(MenuGateTest, ThePresentationGoesOnUnderTheWindow)
     ASSERT_FALSE(window->isEnabled());
     EXPECT_TRUE(timer("Timer1")->isEnabled());
     const std::int16_t tick = fields().LineTick;
-    QTRY_VERIFY_WITH_TIMEOUT(fields().LineTick != tick, 3000);
+    advance(200);
+    EXPECT_NE(fields().LineTick, tick);
 }
 
 TEST_P(MenuGateTest, AMenuChosenDuringASpinWaitsForTheSpinToEnd)
@@ -399,8 +400,9 @@ TEST_F(SecondaryWindowsTest, TheLinkFailureShowsOneEmptyLineBetweenTheLinkAndThe
     // The desktop's own message box, read while it is open: the prompt's two line breaks leave one empty
     // line.
     platform::QtMessageBoxes desktopBoxes;
-    const platform::Services services{fakes.random, fakes.events,  desktopBoxes,     fakes.settings,
-                                      fakes.sound,  fakes.display, fakes.programEnd, fakes.link};
+    const platform::Services services{fakes.random,     fakes.events, desktopBoxes,
+                                      fakes.settings,   fakes.sound,  fakes.display,
+                                      fakes.programEnd, fakes.link,   fakes.timers};
     fakes.link.fail = true;
     fakes.link.failureCode = 2;
     QString shownText;

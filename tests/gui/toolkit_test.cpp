@@ -1,13 +1,15 @@
-// The window toolkit layer: picture buttons pressed in code, interval timers, images in twips, control
-// arrays.
+// The window toolkit layer: picture buttons pressed in code, interval timers on a clock the test
+// advances, images in twips, control arrays.
 
 #include "platform/control_array.h"
 #include "platform/image_control.h"
 #include "platform/interval_timer.h"
 #include "platform/picture_button.h"
 
+#include "support/fake_services.h"
+
+#include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -47,21 +49,58 @@ TEST(PictureButtonTest, TakesNoKeysOfItsOwn)
 TEST(IntervalTimerTest, DisablingInsideTheTickStopsFurtherTicks)
 {
     // A handler that switches its own timer off gets no tick after that one.
+    testing_support::ManualTimerClock clock;
     int ticks = 0;
     platform::IntervalTimer* timer = nullptr;
     QObject owner;
-    timer = new platform::IntervalTimer(&owner, 5, [&] {
+    timer = new platform::IntervalTimer(&owner, clock, 5, [&] {
         ++ticks;
         timer->setEnabled(false);
     });
     timer->setEnabled(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 2000));
-    // Ten intervals later there has still been only the one tick.
-    bool later = false;
-    QTimer::singleShot(50, [&] { later = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return later; }, 2000));
+    clock.advance(50);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(timer->isEnabled());
+}
+
+TEST(IntervalTimerTest, TicksFallDueInOrderAndReEnablingStartsTheIntervalAfresh)
+{
+    // Two timers tick by their intervals in time order; one re-enabled by the other's tick waits a whole
+    // interval from that tick, and a destroyed timer ticks no more.
+    testing_support::ManualTimerClock clock;
+    std::vector<std::pair<char, std::int64_t>> ticks;
+    QObject owner;
+    platform::IntervalTimer* slow = nullptr;
+    auto* fast = new platform::IntervalTimer(&owner, clock, 30, [&] {
+        ticks.push_back({'f', clock.now()});
+        if (clock.now() == 60)
+            slow->setEnabled(true);
+    });
+    slow = new platform::IntervalTimer(&owner, clock, 100, [&] { ticks.push_back({'s', clock.now()}); });
+    fast->setEnabled(true);
+    slow->setEnabled(true);
+    clock.advance(200);
+    const std::vector<std::pair<char, std::int64_t>> expected{{'f', 30},  {'f', 60},  {'f', 90}, {'f', 120},
+                                                              {'f', 150}, {'s', 160}, {'f', 180}};
+    EXPECT_EQ(ticks, expected);
+    ticks.clear();
+    delete fast;
+    clock.advance(100);
+    EXPECT_EQ(ticks, (std::vector<std::pair<char, std::int64_t>>{{'s', 260}}));
+}
+
+TEST(IntervalTimerTest, NothingTicksWhileTheClockStandsStill)
+{
+    // However long the test takes, an enabled timer ticks only when its clock is advanced past its interval.
+    testing_support::ManualTimerClock clock;
+    int ticks = 0;
+    QObject owner;
+    auto* timer = new platform::IntervalTimer(&owner, clock, 1, [&] { ++ticks; });
+    timer->setEnabled(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 0);
+    clock.advance(3);
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST(ImageControlTest, KeepsItsPositionInTwipsAndShowsTheNearestPixel)

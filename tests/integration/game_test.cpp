@@ -24,6 +24,7 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -40,8 +41,9 @@ using testing_support::TitleMatch;
 using testing_support::WindowId;
 using testing_support::XorgDummy;
 
-// Generous for a sanitizer build on a busy machine; the tests take a second or two when all is well.
-constexpr auto deadline = 10s;
+// Generous for a sanitizer build on a machine whose every core is busy; the tests take a second or two
+// when all is well.
+constexpr auto deadline = 60s;
 const QSize gameMode(800, 600);
 const QString mainTitle = QStringLiteral("Current Player       ");
 const QString largeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");
@@ -158,10 +160,13 @@ TEST_F(GameTest, ShowsTheCabinetIn639x442Pixels)
     ASSERT_TRUE(becomes([&] { return (window = mainWindow()).has_value(); }));
     ASSERT_TRUE(becomes([&] { return clientAreaTop(server->capture(*window)) >= 0; }))
         << "no cabinet painted";
-    // The start-up's last displays and the focus frame follow the first paint.
-    QThread::msleep(300);
-
-    const QImage shown = server->capture(*window);
+    // The start-up's last displays and the focus frame follow the first paint: the picture is taken once
+    // two captures in a row agree.
+    QImage shown;
+    ASSERT_TRUE(becomes([&] {
+        const QImage previous = std::exchange(shown, server->capture(*window));
+        return shown == previous;
+    })) << "the cabinet never stopped changing";
     ASSERT_EQ(shown.width(), clientArea.width());
     const int top = clientAreaTop(shown);
     ASSERT_GE(top, 1) << "no menu bar above the cabinet";

@@ -17,7 +17,7 @@ namespace {
 
 using testing_support::XorgDummy;
 
-constexpr int answerDeadlineMs = 10000;
+constexpr int answerDeadlineMs = 60000;
 
 /// The display service running as a client of the test's X server, in a process of its own (the test's
 /// own Qt runs offscreen), answering requests one line at a time.

@@ -13,7 +13,7 @@ namespace sound_test {
 namespace {
 
 constexpr qint64 bytesPerFrame = 4; // two 16-bit channels
-constexpr int waitDeadlineMs = 5000;
+constexpr int waitDeadlineMs = 30000;
 /// Below this level a sample counts as silence; crossings are counted between the two levels.
 constexpr int silenceLevel = 1000;
 

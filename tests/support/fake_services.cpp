@@ -1,10 +1,12 @@
 #include "fake_services.h"
 
 #include "platform/handler_scope.h"
+#include "platform/interval_timer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -42,18 +44,20 @@ void InstantEvents::sleep(int milliseconds)
         onSleep(milliseconds);
 }
 
+// The pump runs queued events but never a timer: the window's timers tick only
+// by the test's clock, and no real timer may run because time passed.
 void InstantEvents::letQueuedEventsRun()
 {
     ++pumps;
     const platform::HandlerScope::Running running;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
 void InstantEvents::letQueuedInputRun()
 {
     ++pumps;
     const platform::HandlerScope::Running running;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
 }
 
 platform::MessageBoxAnswer ScriptedMessageBoxes::show(const QString& prompt, const QString& title,
@@ -126,6 +130,42 @@ bool RecordingLinkOpener::open(const QString& address)
     if (fail)
         errno = failureCode;
     return !fail;
+}
+
+// A zero interval ticks as often as it can, which here is once a millisecond.
+static std::int64_t interval(const platform::IntervalTimer& timer)
+{
+    return std::max(timer.interval(), 1);
+}
+
+void ManualTimerClock::arm(platform::IntervalTimer& timer)
+{
+    disarm(timer);
+    m_armed.push_back({&timer, m_now + interval(timer), m_armings++});
+}
+
+void ManualTimerClock::disarm(platform::IntervalTimer& timer)
+{
+    std::erase_if(m_armed, [&](const Armed& armed) { return armed.timer == &timer; });
+}
+
+void ManualTimerClock::advance(int milliseconds)
+{
+    const std::int64_t until = m_now + milliseconds;
+    for (;;) {
+        const auto next =
+            std::min_element(m_armed.begin(), m_armed.end(), [](const Armed& a, const Armed& b) {
+                return a.due != b.due ? a.due < b.due : a.order < b.order;
+            });
+        if (next == m_armed.end() || next->due > until)
+            break;
+        m_now = next->due;
+        // The next interval starts now; the tick may disarm or re-arm the timer, or end it.
+        next->due += interval(*next->timer);
+        next->order = m_armings++;
+        next->timer->tick();
+    }
+    m_now = until;
 }
 
 } // namespace testing_support

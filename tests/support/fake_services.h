@@ -2,7 +2,8 @@
 
 // Test doubles of the platform services: scripted draws, sleeps that return
 // at once, message boxes answered by the test, an in-memory settings store,
-// a sound player and a display that record what they are asked.
+// a sound player and a display that record what they are asked, and interval
+// timers that tick only when the test advances their clock.
 
 #include "platform/services.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -35,8 +37,9 @@ private:
     int m_fallbackDraws = 0;
 };
 
-/// Sleeps return at once and are recorded; the pump lets paints and timers
-/// run without user input, as the real one does.
+/// Sleeps return at once and are recorded; the pump lets paints run without
+/// user input, as the real one does, but no timer: ticks come from the
+/// test's `ManualTimerClock`.
 class InstantEvents : public platform::EventPump {
 public:
     void sleep(int milliseconds) override;
@@ -132,6 +135,28 @@ public:
     std::function<void(const QString&)> onOpen;
 };
 
+/// The interval timers' clock, owned by the test: time moves only by
+/// `advance`, which runs the ticks that fall due, in due order (timers due at
+/// the same moment in the order they were armed). A tick may disarm or re-arm
+/// any timer, its own included.
+class ManualTimerClock : public platform::TimerClock {
+public:
+    void arm(platform::IntervalTimer& timer) override;
+    void disarm(platform::IntervalTimer& timer) override;
+    void advance(int milliseconds);
+    std::int64_t now() const { return m_now; }
+
+private:
+    struct Armed {
+        platform::IntervalTimer* timer;
+        std::int64_t due;
+        std::uint64_t order;
+    };
+    std::vector<Armed> m_armed;
+    std::int64_t m_now = 0;
+    std::uint64_t m_armings = 0;
+};
+
 /// One set of doubles, handed to the windows as their services.
 struct FakeServices {
     ScriptedRandom random;
@@ -142,9 +167,10 @@ struct FakeServices {
     FakeDisplay display;
     RecordingProgramEnd programEnd;
     RecordingLinkOpener link;
+    ManualTimerClock timers;
     platform::Services services()
     {
-        return {random, events, messages, settings, sound, display, programEnd, link};
+        return {random, events, messages, settings, sound, display, programEnd, link, timers};
     }
 };
 

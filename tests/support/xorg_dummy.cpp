@@ -31,8 +31,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto startDeadline = 10s;
-constexpr auto stopDeadline = 5s;
+// Deadlines, not waits: they only cost time when the server fails. Starting
+// takes seconds of software GL set-up on a machine whose cores are all busy.
+constexpr auto startDeadline = 60s;
+constexpr auto stopDeadline = 30s;
 constexpr auto dummyDriver = "/usr/lib/xorg/modules/drivers/dummy_drv.so";
 
 QString xorgProgram()
