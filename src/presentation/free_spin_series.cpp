@@ -10,10 +10,8 @@
 #include "cabinet/sound_bank.h"
 #include "cabinet/spin_controls.h"
 #include "engine/bet_buttons.h"
-#include "engine/free_spin_multiplier.h"
 #include "engine/free_spin_series.h"
 #include "engine/player_record.h"
-#include "engine/symbols.h"
 #include "engine/vantry_fields.h"
 #include "platform/cabinet_surface.h"
 #include "platform/interval_timer.h"
@@ -23,7 +21,6 @@
 namespace {
 
 constexpr int AwardPauseMs = 1000;
-constexpr int MultiplierDraws = 25;
 
 } // namespace
 
@@ -45,15 +42,9 @@ FreeSpinSeries::FreeSpinSeries(engine::VantryFields& fields, engine::PlayerRecor
     Timerrespin->setObjectName(QStringLiteral("Timerrespin"));
 }
 
-void FreeSpinSeries::freespinbusiness()
+void FreeSpinSeries::FreeSpinTrigger(int music)
 {
-    const int x = engine::drawWhole(MultiplierDraws, m_services.random.reseedAndDraw());
-    engine::ApplyFreeSpinMultiplier(m_fields, x);
-}
-
-void FreeSpinSeries::FreeSpinTrigger()
-{
-    engine::VantryFields& f = m_fields;
+    const engine::VantryFields& f = m_fields;
     const bool fromBaseGame = f.FreeSpinsAwarded < 1;
     if (fromBaseGame)
         m_sounds.play(Sound::FreeSpinAward);
@@ -64,27 +55,23 @@ void FreeSpinSeries::FreeSpinTrigger()
     m_controls.hideForSeries();
     m_services.events.letQueuedEventsRun();
 
-    // The counters still hold what they had before this award.
     m_presentation.animations.startWildAnimations();
     for (int line = 1; line <= engine::PaylineArray::size(); ++line) {
         if (m_presentation.animations.freeSpinWildDue(line) && f.WinCount(line) >= 2)
             m_presentation.paylines.start();
     }
 
-    // The music is drawn on a retrigger too, but the series' music plays on.
-    const int music = engine::drawWhole(2, m_services.random.reseedAndDraw());
+    // A retrigger draws a music too, but the series' music plays on.
     if (fromBaseGame)
         m_sounds.playLooping(music == 1 ? Sound::FreeSpinMusic1 : Sound::FreeSpinMusic2);
     m_services.events.letQueuedEventsRun();
 
-    engine::AwardFreeSpins(f);
     m_displays.showSeriesHeadings(true);
 }
 
-void FreeSpinSeries::AccountSeriesSpin()
+void FreeSpinSeries::showSeriesSpin(bool lastSpin)
 {
-    engine::VantryFields& f = m_fields;
-    const bool lastSpin = engine::AccountSeriesSpin(f, m_record);
+    const engine::VantryFields& f = m_fields;
     m_displays.showSpinsLeft(QStringLiteral("     Freespins Remaining  ") +
                              QString::number(f.FreeSpinsAwarded - f.FreeSpinsPlayed));
     m_displays.showWin(f.FreeSpinWin);

@@ -21,11 +21,11 @@ class IntervalTimer;
 class PictureButton;
 } // namespace platform
 
-/// Free spins: the award after a spin with three or more scatters, the
-/// multiplier of each later spin, the accounting of every spin of the series,
-/// the auto-play that presses the bet button four seconds after each
-/// count-up, and TAKE WIN, which banks the series and gives the player the
-/// controls back.
+/// Free spins on screen: the award after a spin with three or more scatters,
+/// the figures of every spin of the series, the auto-play that presses the
+/// bet button four seconds after each count-up, and TAKE WIN, which banks the
+/// series and gives the player the controls back. The award, the multiplier
+/// and the accounting are the engine's spin rules.
 class FreeSpinSeries {
 public:
     struct Presentation {
@@ -38,9 +38,13 @@ public:
                    SoundBank& sounds, Displays& displays, SpinControls& controls, Presentation presentation,
                    platform::CabinetSurface& surface, QObject& timerOwner);
 
-    void freespinbusiness();
-    void FreeSpinTrigger();
-    void AccountSeriesSpin();
+    /// The award's sound, pause, hidden controls and animations, and the
+    /// series' music `music` (1 or 2) when the award opens the series. The
+    /// counters still hold what they had before this award.
+    void FreeSpinTrigger(int music);
+    /// The spins left and the series' win after a spin was accounted to it;
+    /// `lastSpin` offers TAKE WIN.
+    void showSeriesSpin(bool lastSpin);
     void Timerrespin_Timer();
     void takewin_Click();
 

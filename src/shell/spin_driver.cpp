@@ -1,21 +1,36 @@
 #include "spin_driver.h"
 
-#include "spin_chain.h"
-
 #include "cabinet/displays.h"
 #include "cabinet/sound_bank.h"
 #include "cabinet/spin_controls.h"
-#include "engine/bet_buttons.h"
 #include "engine/player_record.h"
+#include "engine/random_source.h"
+#include "engine/spin_round.h"
 #include "engine/vantry_fields.h"
 #include "platform/picture_button.h"
 #include "presentation/win_count_up.h"
 
 #include <utility>
 
+namespace {
+
+/// The platform's random source as the engine draws from it; the platform
+/// library knows nothing of the engine.
+class EngineRandom final : public engine::RandomSource {
+public:
+    explicit EngineRandom(platform::RandomSource& source) : m_source(source) {}
+    double reseedAndDraw() override { return m_source.reseedAndDraw(); }
+
+private:
+    platform::RandomSource& m_source;
+};
+
+} // namespace
+
 SpinDriver::SpinDriver(engine::VantryFields& fields, engine::PlayerRecord& record,
-                       platform::EventPump& events, Collaborators collaborators)
-    : m_fields(fields), m_record(record), m_events(events), m_with(collaborators)
+                       platform::EventPump& events, platform::RandomSource& random,
+                       Collaborators collaborators)
+    : m_fields(fields), m_record(record), m_events(events), m_random(random), m_with(collaborators)
 {
     for (int i = SpinControls::BetButtons::first(); i <= SpinControls::BetButtons::last(); ++i)
         QObject::connect(m_with.controls.play(i), &QAbstractButton::clicked, m_with.controls.play(i),
@@ -27,23 +42,7 @@ void SpinDriver::play_Click(std::int16_t Index)
     engine::VantryFields& f = m_fields;
     if (f.FreeSpinsAwarded <= 0) {
         m_with.sounds.play(Sound::Click);
-
-        f.ScatterFrame = 1;
-        f.BadgeLastFrame = 0;
-        f.FreeWildFrame = 0;
-        f.WildFrame = 0;
-        f.BadgeFrame = 0;
-        f.CurLine = 0;
-
-        f.TakenWin = 0;
-        f.AtRisk = 0;
-        f.FreeSpinWin = 0;
-        f.WinShown = 0;
-
-        if (const std::int16_t bet = engine::betOfBetButton(Index))
-            f.BetPerLine = bet;
-
-        if (f.stake() > m_record.bank) {
+        if (!engine::StartPaidPress(f, m_record, Index)) {
             m_with.sounds.play(Sound::NoMoney);
             m_with.controls.showNoMoney();
             m_with.controls.enableCoins();
@@ -64,12 +63,8 @@ void SpinDriver::play_Click(std::int16_t Index)
         m_with.countUp.stop();
     }
 
-    for (f.CurLine = 1; f.CurLine <= engine::ReelArray::size(); ++f.CurLine)
-        f.ScatterCell(f.CurLine) = 0;
-    for (int line = 1; line <= engine::PaylineArray::size(); ++line)
-        f.WinCount(line) = 0;
-
-    m_with.chain.SpinReel1();
+    EngineRandom random(m_random);
+    engine::PlaySpin(f, m_record, random, m_with.screen);
 
     f.KeyGuard = 0;
     m_events.letQueuedInputRun();

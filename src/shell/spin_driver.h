@@ -8,11 +8,11 @@
 
 class Displays;
 class SoundBank;
-class SpinChain;
 class SpinControls;
 class WinCountUp;
 namespace engine {
 struct PlayerRecord;
+class SpinEffects;
 struct VantryFields;
 } // namespace engine
 
@@ -26,11 +26,12 @@ public:
         Displays& displays;
         SpinControls& controls;
         WinCountUp& countUp;
-        SpinChain& chain;
+        /// Shows and plays the spin the engine runs.
+        engine::SpinEffects& screen;
     };
 
     SpinDriver(engine::VantryFields& fields, engine::PlayerRecord& record, platform::EventPump& events,
-               Collaborators collaborators);
+               platform::RandomSource& random, Collaborators collaborators);
 
     void play_Click(std::int16_t Index);
 
@@ -42,6 +43,7 @@ private:
     engine::VantryFields& m_fields;
     engine::PlayerRecord& m_record;
     platform::EventPump& m_events;
+    platform::RandomSource& m_random;
     Collaborators m_with;
     bool m_spinning = false;
     std::vector<std::function<void()>> m_commandsAfterSpin;

@@ -5,8 +5,8 @@
 #include "menus.h"
 #include "player_record_store.h"
 #include "reel_stop_animation.h"
-#include "spin_chain.h"
 #include "spin_driver.h"
+#include "spin_screen.h"
 
 #include "asset_paths.h"
 #include "cabinet/cabinet_style.h"
@@ -86,13 +86,13 @@ vantry::vantry(platform::Services services, ModuleValues& module, QWidget* paren
         GamblePanel::Cabinet{*m_displays, *m_reels, *m_controls, *m_sounds, *m_countUp}, surface);
 
     m_reelStops = std::make_unique<ReelStopAnimator>(m_fields, module, *m_reels, *m_sounds, services.events);
-    m_chain = std::make_unique<SpinChain>(m_fields, module, services,
-                                          SpinChain::Collaborators{*m_sounds, *m_displays, *m_reels,
-                                                                   *m_controls, *m_reelStops, *m_paylines,
-                                                                   *m_animations, *m_countUp, *m_freeSpins});
-    m_driver = std::make_unique<SpinDriver>(
+    m_screen = std::make_unique<SpinScreen>(
         m_fields, module, services.events,
-        SpinDriver::Collaborators{*m_sounds, *m_displays, *m_controls, *m_countUp, *m_chain});
+        SpinScreen::Collaborators{*m_sounds, *m_displays, *m_reels, *m_controls, *m_reelStops, *m_paylines,
+                                  *m_animations, *m_countUp, *m_freeSpins});
+    m_driver = std::make_unique<SpinDriver>(
+        m_fields, module, services.events, services.random,
+        SpinDriver::Collaborators{*m_sounds, *m_displays, *m_controls, *m_countUp, *m_screen});
     m_credit = std::make_unique<CreditLinesKeyboard>(
         m_fields, module, services.messages,
         CreditLinesKeyboard::Cabinet{*m_sounds, *m_displays, *m_reels, *m_controls});

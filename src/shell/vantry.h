@@ -20,9 +20,9 @@ class PlayerRecordStore;
 class ReelStopAnimator;
 class ReelWindows;
 class SoundBank;
-class SpinChain;
 class SpinControls;
 class SpinDriver;
+class SpinScreen;
 class SymbolAnimations;
 class WinCountUp;
 class DisplayMode;
@@ -90,7 +90,7 @@ private:
     std::unique_ptr<GamblePanel> m_gamble;
     // The spin, the credit, the record, the display and the menus.
     std::unique_ptr<ReelStopAnimator> m_reelStops;
-    std::unique_ptr<SpinChain> m_chain;
+    std::unique_ptr<SpinScreen> m_screen;
     std::unique_ptr<SpinDriver> m_driver;
     std::unique_ptr<CreditLinesKeyboard> m_credit;
     std::unique_ptr<PlayerRecordStore> m_record;
