@@ -371,14 +371,13 @@ void vantry::buildMenu()
     QMenuBar* bar = menuBar();
     const auto item = [bar](const QString& caption, void (vantry::*handler)(), vantry* window) {
         QAction* action = bar->addAction(caption);
-        if (handler)
-            QObject::connect(action, &QAction::triggered, window,
-                             [window, handler] { window->RunMenuCommand(handler); });
+        QObject::connect(action, &QAction::triggered, window,
+                         [window, handler] { window->RunMenuCommand(handler); });
         return action;
     };
     mnuabout = item(QStringLiteral("&about"), &vantry::mnuabout_Click, this);
     mnuptble = item(QStringLiteral("&Paytable"), &vantry::mnuptble_Click, this);
-    mnuplayer = item(QStringLiteral("Options"), nullptr, this);
+    mnuplayer = item(QStringLiteral("Options"), &vantry::mnuplayer_Click, this);
     mnuquickcredit = item(QStringLiteral("Quick Credit"), &vantry::mnuquickcredit_Click, this);
     mnuexit = item(QStringLiteral("&exit"), &vantry::mnuexit_Click, this);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/player_record.h"
 #include "windows/aboutvantry.h"
+#include "windows/frmvantryoptions.h"
 #include "windows/vantrypays.h"
 
 #include <QByteArray>
@@ -29,4 +30,5 @@ struct ModuleValues : engine::PlayerRecord {
     DisplayRequest DevMode;
     WindowInstance<::vantrypays> vantrypays;
     WindowInstance<::aboutvantry> aboutvantry;
+    WindowInstance<::frmvantryoptions> frmvantryoptions;
 };

@@ -6,6 +6,7 @@
 #include "platform/control_array.h"
 #include "platform/image_list.h"
 #include "platform/services.h"
+#include "windows/options_host.h"
 
 #include <QMainWindow>
 
@@ -27,7 +28,7 @@ class PictureButton;
 /// The main window: the machine's cabinet, its sound bank, the spin state and
 /// the game's procedures. Its handlers keep the names of the controls and
 /// events they answer; each concern's handlers live in their own source file.
-class vantry : public QMainWindow, public engine::VantryFields {
+class vantry : public QMainWindow, public engine::VantryFields, public OptionsHost {
     Q_OBJECT
 public:
     vantry(platform::Services services, ModuleValues& module, QWidget* parent = nullptr);
@@ -75,10 +76,24 @@ public:
     // --- Menus of the secondary windows
     void mnuabout_Click();
     void mnuptble_Click();
+    void mnuplayer_Click();
 
     // --- Player record
     void SavePlayerRecord();
     void LoadPlayerRecord();
+
+    // --- What the options window asks of the main window
+    void saveRecord() override;
+    void setMainWindowEnabled(bool enabled) override;
+    void showMainWindow() override;
+    void setMainWindowCaption(const QString& caption) override;
+    void writeCredit() override;
+    void clearCredit() override;
+    void hideCellHighlights() override;
+    void withdrawDoubleUp() override;
+    void changeDisplayMode(int width, int height) override;
+    void setMainWindowSizeTwips(int width, int height) override;
+    void moveMainWindowToTopLeft() override;
 
     // --- Window members the game uses beyond its controls
     bool KeyPreview = true;
