@@ -296,9 +296,9 @@ void frmvantryoptions::Form_Load()
     m_vantry.saveRecord();
     CaptionDeleteButton();
     for (int i = 1; i <= 6; ++i) {
-        const QString name = m_services.settings.read(
-            Application, QString::fromStdString(engine::playerSection(QString::number(i).toStdString())),
-            QStringLiteral("currentplayer"));
+        const QString name =
+            ReadSetting(QString::fromStdString(engine::playerSection(QString::number(i).toStdString())),
+                        QStringLiteral("currentplayer"));
         machine(i)->setCaption(name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper());
     }
     const int slot = m_PlayerSlot.toInt();
@@ -344,6 +344,11 @@ void frmvantryoptions::closeEvent(QCloseEvent* event)
     event->setAccepted(Cancel == 0);
 }
 
+QString frmvantryoptions::ReadSetting(const QString& section, const QString& key)
+{
+    return m_services.settings.read(Application, section, key);
+}
+
 void frmvantryoptions::PlayClick()
 {
     m_services.sound.play(m_ClickSound, false);
@@ -378,9 +383,8 @@ void frmvantryoptions::SelectPlaySettings()
         wincounter(2)->setCaption(QStringLiteral("Wincounter OFF"));
         wincounter(2)->select();
     }
-    static constexpr std::int16_t speeds[] = {1, 2, 4, 8, 10};
     for (int i = 0; i <= 4; ++i) {
-        if (m_record.reelspeed == speeds[i])
+        if (m_record.reelspeed == ReelSpeeds[static_cast<std::size_t>(i)])
             setspeed(i)->select();
     }
 }

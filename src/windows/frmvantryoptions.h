@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 class OptionsHost;
@@ -97,6 +98,11 @@ private:
     /// Writes the statistics labels; false when a figure could not be computed.
     bool WriteStatistics(engine::StatisticsPath path);
     void ScreenSize(int width, int height);
+    /// One value of the settings store under the game's application; empty when missing.
+    QString ReadSetting(const QString& section, const QString& key);
+
+    /// The reel speed of each speed option, `setspeed(0)` to `setspeed(4)`.
+    static constexpr std::array<std::int16_t, 5> ReelSpeeds{1, 2, 4, 8, 10};
 
     /// Closes the window, which raises `Form_QueryUnload` once.
     void Unload() { close(); }

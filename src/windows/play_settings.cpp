@@ -17,9 +17,8 @@ constexpr int MainHeightTwips = 7365;
 
 void frmvantryoptions::setspeed_Click(std::int16_t Index, bool /*Value*/)
 {
-    static constexpr std::int16_t speeds[] = {1, 2, 4, 8, 10};
     if (Index >= 0 && Index <= 4)
-        m_record.reelspeed = speeds[Index];
+        m_record.reelspeed = ReelSpeeds[static_cast<std::size_t>(Index)];
     speedlab->setCaption(QStringLiteral("Current Speed =   ") + QString::number(Index + 1));
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString Application = QStringLiteral("vesk");
 const QString Title = QStringLiteral("Slots_Vantry");
 constexpr int InformationStyle = 64;
 constexpr int LongestName = 12;
@@ -31,8 +30,7 @@ void frmvantryoptions::machine_Click(std::int16_t Index, bool /*Value*/)
     m_record = engine::PlayerRecord{};
     const QString section = QString::fromStdString(engine::playerSection(m_PlayerSlot.toStdString()));
     for (std::string_view key : engine::PlayerRecordKeys) {
-        const QString text = m_services.settings.read(Application, section,
-                                                      QString::fromLatin1(key.data(), qsizetype(key.size())));
+        const QString text = ReadSetting(section, QString::fromLatin1(key.data(), qsizetype(key.size())));
         step(engine::applyRecordText(m_record, key, text.toStdString()));
     }
     player1->setFocus();
