@@ -9,6 +9,8 @@
 
 #include <QLayout>
 
+#include <algorithm>
+
 void vantry::mnuplayer_Click()
 {
     if (FreeSpinsAwarded > 0 || pandouble->isVisible())
@@ -70,10 +72,13 @@ void vantry::changeDisplayMode(int width, int height)
 
 void vantry::setMainWindowSizeTwips(int width, int height)
 {
-    // The window keeps a fixed size, now this one rather than the cabinet's own.
+    // The window keeps a fixed size, now this one rather than the cabinet's own; a desktop whose title bar
+    // or menu bar is taller than the game expects still shows the whole cabinet.
+    const QSize cabinet = sizeHint();
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     const QSize frame = frameGeometry().size() - size();
-    setFixedSize(platform::pixels(width) - frame.width(), platform::pixels(height) - frame.height());
+    setFixedSize(std::max(platform::pixels(width) - frame.width(), cabinet.width()),
+                 std::max(platform::pixels(height) - frame.height(), cabinet.height()));
 }
 
 void vantry::moveMainWindowToTopLeft()

@@ -4,6 +4,7 @@
 #include "cabinet_fixture.h"
 #include "spin_stops.h"
 
+#include "platform/cabinet_surface.h"
 #include "platform/frame.h"
 #include "platform/interval_timer.h"
 #include "platform/label.h"
@@ -13,6 +14,8 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -668,6 +671,20 @@ INSTANTIATE_TEST_SUITE_P(TwoSizes, ScreenSizeTest,
                          ::testing::Values(ScreenCase{"Small", &frmvantryoptions::SSOption1, {800, 600}},
                                            ScreenCase{"Large", &frmvantryoptions::SSOption2, {640, 480}}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(OptionsWindowTest, TheCabinetStaysWholeWhereItsBarsAreTallerThanExpected)
+{
+    // The new size never cuts the cabinet: with a menu bar taller than the size allows, the window keeps the
+    // height the cabinet needs.
+    QFont tall = window->menuBar()->font();
+    tall.setPixelSize(80);
+    window->menuBar()->setFont(tall);
+    window->layout()->activate();
+    frmvantryoptions& w = open();
+    clickOn(w.SSOption2);
+    EXPECT_GT(window->height(), pixels(7365));
+    EXPECT_GE(window->height(), window->menuBar()->height() + window->surface->height());
+}
 
 // --- Deleting a player's details
 
