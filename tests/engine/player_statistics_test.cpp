@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Games Played            0", "Total Wagered           0",
                         "Total Won                   0", "Winning/Losing           0",
                         "Returned To Player     % ", "Total Invested             0"}},
-        StatisticsCase{"ReturnAbove100AndNothingWon",
+        StatisticsCase{"ReturnPast100",
                        StatisticsPath::SlotChange,
                        2,
                        3,
