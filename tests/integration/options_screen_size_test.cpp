@@ -34,7 +34,9 @@ using namespace std::chrono_literals;
 using testing_support::TitleMatch;
 using testing_support::WindowId;
 
-constexpr auto deadline = 10s;
+// Generous for a sanitizer build on a machine whose every core is busy; the test takes a few seconds
+// when all is well.
+constexpr auto deadline = 60s;
 const QString mainTitle = QStringLiteral("Current Player       ");
 const QString optionsTitle = QStringLiteral("Vantry Options");
 
