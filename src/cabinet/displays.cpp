@@ -73,6 +73,12 @@ void Displays::showCredit(std::int64_t bank)
     Lblcredit->setCaption(cabinet::moneyText(bank));
 }
 
+void Displays::clearCredit()
+{
+    PANELBANK->setCaption(QString());
+    Lblcredit->setCaption(QString());
+}
+
 void Displays::showWin(std::int64_t amount)
 {
     LABWIN->setCaption(cabinet::wholeText(amount));

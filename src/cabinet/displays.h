@@ -19,6 +19,8 @@ public:
 
     /// The credit in coins and as money.
     void showCredit(std::int64_t bank);
+    /// Empties both credit displays until the credit is next shown.
+    void clearCredit();
     /// An amount on the WIN display, in coins and as money.
     void showWin(std::int64_t amount);
     /// A text on the WIN display in place of the coins.

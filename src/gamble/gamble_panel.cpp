@@ -124,6 +124,11 @@ GamblePanel::GamblePanel(engine::VantryFields& fields, engine::PlayerRecord& rec
                      [this] { doublebutton_Click(); });
 }
 
+bool GamblePanel::isOpen() const
+{
+    return pandouble->isVisible();
+}
+
 void GamblePanel::doublebutton_Click()
 {
     engine::VantryFields& f = m_fields;

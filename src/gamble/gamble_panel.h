@@ -51,6 +51,9 @@ public:
     void betblack_Click();
     void suitbet_Click(std::int16_t Index);
 
+    /// Whether the panel is showing (DOUBLE UP in play).
+    bool isOpen() const;
+
     const platform::ImageList& imagelistcards() const { return m_imagelistcards; }
 
 private:

@@ -1,21 +1,26 @@
 #include "menus.h"
 
+#include "module_values.h"
 #include "spin_driver.h"
 
 #include "cabinet/sound_bank.h"
 #include "cabinet/spin_controls.h"
 #include "engine/vantry_fields.h"
+#include "gamble/gamble_panel.h"
 #include "platform/kept_look.h"
 #include "windows/aboutvantry.h"
+#include "windows/frmvantryoptions.h"
 #include "windows/vantrypays.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 
-Menus::Menus(QMainWindow& window, engine::VantryFields& fields, platform::Services services,
-             SoundBank& sounds, SpinControls& controls, SpinDriver& driver, Commands commands)
-    : m_window(window), m_fields(fields), m_services(services), m_sounds(sounds), m_controls(controls)
+Menus::Menus(QMainWindow& window, engine::VantryFields& fields, ModuleValues& module,
+             platform::Services services, Cabinet cabinet, SpinDriver& driver, OptionsHost& optionsHost,
+             Commands commands)
+    : m_window(window), m_fields(fields), mod(module), m_services(services), m_cabinet(cabinet),
+      m_optionsHost(optionsHost)
 {
     QMenuBar* bar = window.menuBar();
     bar->setPalette(platform::keptLookWhenDisabled(bar->palette()));
@@ -24,18 +29,22 @@ Menus::Menus(QMainWindow& window, engine::VantryFields& fields, platform::Servic
                                      std::function<void()> command) {
         QAction* action = bar->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        if (command)
-            QObject::connect(action, &QAction::triggered, bar,
-                             [&driver, command] { driver.runWhenIdle(command); });
+        QObject::connect(action, &QAction::triggered, bar,
+                         [&driver, command] { driver.runWhenIdle(command); });
     };
     item("mnuabout", QStringLiteral("&about"), [this] { mnuabout_Click(); });
     item("mnuptble", QStringLiteral("&Paytable"), [this] { mnuptble_Click(); });
-    item("mnuplayer", QStringLiteral("Options"), nullptr);
+    item("mnuplayer", QStringLiteral("Options"), [this] { mnuplayer_Click(); });
     item("mnuquickcredit", QStringLiteral("Quick Credit"), std::move(commands.quickCredit));
     item("mnuexit", QStringLiteral("&exit"), std::move(commands.exit));
 }
 
 Menus::~Menus() = default;
+
+frmvantryoptions* Menus::optionsWindow() const
+{
+    return m_frmvantryoptions.get();
+}
 
 vantrypays* Menus::payTable() const
 {
@@ -47,11 +56,23 @@ aboutvantry* Menus::aboutBox() const
     return m_aboutvantry.get();
 }
 
+void Menus::mnuplayer_Click()
+{
+    if (m_fields.FreeSpinsAwarded > 0 || m_cabinet.gamble.isOpen())
+        return;
+    m_cabinet.sounds.play(Sound::Click);
+    // An offer of DOUBLE UP is withdrawn for good.
+    m_cabinet.controls.setDoubleUpEnabled(false);
+    m_window.setEnabled(false);
+    // Creating the window runs its opening sequence, which shows it.
+    m_frmvantryoptions.load(m_optionsHost, m_services, mod, mod.PlayerSlot, mod.ClickSound);
+}
+
 void Menus::mnuabout_Click()
 {
     if (m_fields.FreeSpinsAwarded > 0)
         return;
-    m_sounds.play(Sound::Click);
+    m_cabinet.sounds.play(Sound::Click);
     m_window.setEnabled(false);
     aboutvantry& box = m_aboutvantry.load(m_window, m_services);
     box.show();
@@ -64,8 +85,8 @@ void Menus::mnuptble_Click()
 {
     if (m_fields.FreeSpinsAwarded > 0)
         return;
-    m_sounds.play(Sound::Click);
-    m_controls.hideNoMoney();
+    m_cabinet.sounds.play(Sound::Click);
+    m_cabinet.controls.hideNoMoney();
     m_window.setEnabled(false);
     vantrypays& pays = m_vantrypays.load(m_window);
     pays.show();

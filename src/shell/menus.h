@@ -6,19 +6,24 @@
 
 #include <functional>
 
+class GamblePanel;
+class OptionsHost;
 class QMainWindow;
 class SoundBank;
 class SpinControls;
 class SpinDriver;
 class aboutvantry;
+class frmvantryoptions;
 class vantrypays;
+struct ModuleValues;
 namespace engine {
 struct VantryFields;
 } // namespace engine
 
-/// The menu bar, and the about box and the pay table it opens. Neither
-/// window opens during a free-spin series; each disables the main window
-/// until it closes. A command chosen during a spin runs once the spin has ended.
+/// The menu bar, and the options window, the about box and the pay table it
+/// opens. None of them opens during a free-spin series, nor the options
+/// window while DOUBLE UP is in play; each disables the main window until it
+/// closes. A command chosen during a spin runs once the spin has ended.
 class Menus {
 public:
     /// The menu commands answered elsewhere.
@@ -27,23 +32,35 @@ public:
         std::function<void()> exit;
     };
 
-    Menus(QMainWindow& window, engine::VantryFields& fields, platform::Services services, SoundBank& sounds,
-          SpinControls& controls, SpinDriver& driver, Commands commands);
+    /// The main window's parts the menus look at or change.
+    struct Cabinet {
+        SoundBank& sounds;
+        SpinControls& controls;
+        GamblePanel& gamble;
+    };
+
+    Menus(QMainWindow& window, engine::VantryFields& fields, ModuleValues& module,
+          platform::Services services, Cabinet cabinet, SpinDriver& driver, OptionsHost& optionsHost,
+          Commands commands);
     ~Menus();
 
+    void mnuplayer_Click();
     void mnuabout_Click();
     void mnuptble_Click();
 
     /// The secondary windows while they are loaded.
+    frmvantryoptions* optionsWindow() const;
     vantrypays* payTable() const;
     aboutvantry* aboutBox() const;
 
 private:
     QMainWindow& m_window;
     engine::VantryFields& m_fields;
+    ModuleValues& mod;
     platform::Services m_services;
-    SoundBank& m_sounds;
-    SpinControls& m_controls;
+    Cabinet m_cabinet;
+    OptionsHost& m_optionsHost;
+    WindowInstance<::frmvantryoptions> m_frmvantryoptions;
     WindowInstance<::vantrypays> m_vantrypays;
     WindowInstance<::aboutvantry> m_aboutvantry;
 };

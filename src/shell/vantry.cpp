@@ -3,6 +3,7 @@
 #include "credit_lines_keyboard.h"
 #include "display_mode.h"
 #include "menus.h"
+#include "options_window_host.h"
 #include "player_record_store.h"
 #include "reel_stop_animation.h"
 #include "spin_driver.h"
@@ -98,8 +99,12 @@ vantry::vantry(platform::Services services, ModuleValues& module, QWidget* paren
         CreditLinesKeyboard::Cabinet{*m_sounds, *m_displays, *m_reels, *m_controls});
     m_record = std::make_unique<PlayerRecordStore>(module, services);
     m_displayMode = std::make_unique<DisplayMode>(module, services.display);
+    m_optionsHost =
+        std::make_unique<OptionsWindowHost>(*this, module, *m_record, *m_displayMode,
+                                            OptionsWindowHost::Cabinet{*m_displays, *m_reels, *m_controls});
     m_menus = std::make_unique<Menus>(
-        *this, m_fields, services, *m_sounds, *m_controls, *m_driver,
+        *this, m_fields, module, services, Menus::Cabinet{*m_sounds, *m_controls, *m_gamble}, *m_driver,
+        *m_optionsHost,
         Menus::Commands{[this] { m_credit->mnuquickcredit_Click(); }, [this] { mnuexit_Click(); }});
 
     stackSurfaceDrawingBeneath();

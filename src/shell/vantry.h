@@ -15,6 +15,7 @@ class Displays;
 class FreeSpinSeries;
 class GamblePanel;
 class Menus;
+class OptionsWindowHost;
 class PaylinePresentation;
 class PlayerRecordStore;
 class ReelStopAnimator;
@@ -95,5 +96,6 @@ private:
     std::unique_ptr<CreditLinesKeyboard> m_credit;
     std::unique_ptr<PlayerRecordStore> m_record;
     std::unique_ptr<DisplayMode> m_displayMode;
+    std::unique_ptr<OptionsWindowHost> m_optionsHost;
     std::unique_ptr<Menus> m_menus;
 };

@@ -1,0 +1,238 @@
+// The options window of the real program on a real X server, driven by the
+// keyboard and the pointer through the server's input: the screen size it
+// switches at once, the cabinet it moves and sizes, the mode the exit gives
+// back, and a screenshot of the window.
+
+#include "game_process.h"
+
+#include "xorg_server_test.h"
+
+#include "platform/twips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRect>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::TitleMatch;
+using testing_support::WindowId;
+
+// Generous for a sanitizer build on a machine whose every core is busy; the test takes a few seconds
+// when all is well.
+constexpr auto deadline = 60s;
+const QString mainTitle = QStringLiteral("Current Player       ");
+const QString optionsTitle = QStringLiteral("Vantry Options");
+
+template <class Condition> bool becomes(Condition condition, std::chrono::milliseconds within = deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+int distinctColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
+}
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+/// A person at the server's keyboard and mouse: input made by the server itself (XTEST), so it reaches
+/// the program as a user's would, through focus and pointer position.
+class ServerInput {
+public:
+    explicit ServerInput(const QString& displayName)
+        : m_display(XOpenDisplay(displayName.toLatin1().constData()))
+    {
+    }
+    bool ready() const
+    {
+        int event = 0, error = 0, major = 0, minor = 0;
+        return m_display && XTestQueryExtension(m_display.get(), &event, &error, &major, &minor);
+    }
+
+    /// The window's place on the screen and its size.
+    QRect geometry(WindowId window) const
+    {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(m_display.get(), window, &attributes))
+            return {};
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_display.get(), window, DefaultRootWindow(m_display.get()), 0, 0, &x, &y,
+                              &child);
+        return {x, y, attributes.width, attributes.height};
+    }
+
+    void focus(WindowId window) const
+    {
+        XSetInputFocus(m_display.get(), window, RevertToPointerRoot, CurrentTime);
+        XSync(m_display.get(), False);
+    }
+
+    /// Presses and releases each key in turn, holding `modifier` (0: none) around them.
+    void typeKeys(std::initializer_list<KeySym> keys, KeySym modifier = 0) const
+    {
+        if (modifier)
+            key(modifier, true);
+        for (KeySym k : keys) {
+            key(k, true);
+            key(k, false);
+        }
+        if (modifier)
+            key(modifier, false);
+        XSync(m_display.get(), False);
+    }
+
+    /// A left click at a point of the window.
+    void click(WindowId window, QPoint at) const
+    {
+        const QPoint onScreen = geometry(window).topLeft() + at;
+        XTestFakeMotionEvent(m_display.get(), -1, onScreen.x(), onScreen.y(), CurrentTime);
+        XTestFakeButtonEvent(m_display.get(), 1, True, CurrentTime);
+        XTestFakeButtonEvent(m_display.get(), 1, False, CurrentTime);
+        XSync(m_display.get(), False);
+    }
+
+private:
+    void key(KeySym symbol, bool press) const
+    {
+        XTestFakeKeyEvent(m_display.get(), XKeysymToKeycode(m_display.get(), symbol), press ? True : False,
+                          CurrentTime);
+    }
+
+    std::unique_ptr<Display, DisplayCloser> m_display;
+};
+
+class OptionsScreenSizeTest : public XorgServerTest {
+protected:
+    void SetUp() override
+    {
+        XorgServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(home.isValid());
+        input.emplace(server->displayName());
+        ASSERT_TRUE(input->ready()) << "the server offers no XTEST input";
+    }
+
+    void startGame()
+    {
+        game.emplace(*server, home.path());
+        ASSERT_TRUE(game->started()) << "cannot run " << VANTRY_GAME_PROGRAM;
+        ASSERT_TRUE(becomes([&] { return server->currentMode() == QSize(800, 600); }));
+        ASSERT_TRUE(
+            becomes([&] { return (cabinet = server->topLevelWindow(mainTitle, TitleMatch::Start)); }));
+    }
+
+    /// Chooses "Options" on the menu bar from the keyboard: Alt, then right past "about" and "Paytable".
+    void chooseOptions()
+    {
+        input->focus(*cabinet);
+        input->typeKeys({XK_Alt_L});
+        input->typeKeys({XK_Right, XK_Right, XK_Return});
+    }
+
+    /// A capture of the window once it shows something other than `beneath`, what lay under it before it
+    /// opened, and two captures in a row agree: the window has painted itself.
+    QImage paintedCapture(WindowId window, const QImage& beneath)
+    {
+        QImage last;
+        QImage painted;
+        becomes([&] {
+            const QImage now = server->capture(window);
+            if (!now.isNull() && now != beneath && now == last)
+                painted = now;
+            last = now;
+            return !painted.isNull();
+        });
+        return painted;
+    }
+
+    QTemporaryDir home;
+    std::optional<ServerInput> input;
+    std::optional<GameProcess> game;
+    std::optional<WindowId> cabinet;
+};
+
+/// A point of a control in the options window: the control's twips position within its containers, plus
+/// a few pixels into it.
+QPoint pointIn(int leftTwips, int topTwips, QPoint offsetPixels)
+{
+    return platform::pixelPoint(leftTwips, topTwips) + offsetPixels;
+}
+
+// "640 X 480  Large" switches the display at once and puts the cabinet, 9765 x 7365 twips, at the screen's
+// top left; the exit menu then gives back the user's mode, and the next start takes 800 x 600 again.
+TEST_F(OptionsScreenSizeTest, LargeSwitchesTheModeAtOnceAndExitGivesItBack)
+{
+    startGame();
+    const QRect optionsArea = platform::pixelRect(930, 1305, 8880, 4530);
+    QImage beneath;
+    ASSERT_TRUE(becomes([&] {
+        beneath =
+            server->capture(*cabinet).copy(optionsArea.translated(-input->geometry(*cabinet).topLeft()));
+        return distinctColours(beneath) > 1000;
+    })) << "no cabinet painted where the options window opens";
+    chooseOptions();
+    std::optional<WindowId> options;
+    ASSERT_TRUE(becomes([&] { return (options = server->topLevelWindow(optionsTitle, TitleMatch::Whole)); }))
+        << "the Options menu opened no window";
+
+    // Kept in the build folder for a person to look at, beside the cabinet's.
+    const QImage shown = paintedCapture(*options, beneath);
+    ASSERT_FALSE(shown.isNull()) << "the options window did not paint";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(QStringLiteral(VANTRY_OPTIONS_SCREENSHOT)).path()));
+    EXPECT_TRUE(shown.save(QStringLiteral(VANTRY_OPTIONS_SCREENSHOT)));
+    EXPECT_EQ(shown.size(), QSize(platform::pixels(8880), platform::pixels(4530)));
+
+    // SSOption2 lies in Frame1 (6840, 240) in Framemain (0, 120), at (120, 480): its indicator's middle.
+    input->click(*options, pointIn(0 + 6840 + 120, 120 + 240 + 480, {8, 10}));
+    EXPECT_TRUE(becomes([&] { return server->currentMode() == QSize(640, 480); }))
+        << "still in " << server->currentMode().width() << " x " << server->currentMode().height();
+    const QRect large(0, 0, platform::pixels(9765), platform::pixels(7365));
+    EXPECT_TRUE(becomes([&] { return input->geometry(*cabinet) == large; }))
+        << "the cabinet stands at " << input->geometry(*cabinet).x() << ", " << input->geometry(*cabinet).y()
+        << " in " << input->geometry(*cabinet).width() << " x " << input->geometry(*cabinet).height();
+
+    // O.K. (Framemain (0, 120), at (5400, 3720)) gives the cabinet back; its exit menu ends the game.
+    input->click(*options, pointIn(0 + 5400, 120 + 3720, {20, 12}));
+    ASSERT_TRUE(becomes([&] { return !server->topLevelWindow(optionsTitle, TitleMatch::Whole); }));
+    input->focus(*cabinet);
+    input->typeKeys({XK_e}, XK_Alt_L);
+    ASSERT_TRUE(game->endsCleanlyWithin(deadline));
+    EXPECT_EQ(server->currentMode(), startMode);
+
+    game.reset();
+    startGame();
+}
+
+} // namespace
