@@ -152,6 +152,8 @@ const InputCase inputCases[] = {
      [](InputDuringHandlersTest& t) { EXPECT_EQ(t.mod.games, t.gamesAfterStep + 1); }},
 };
 INSTANTIATE_TEST_SUITE_P(Moments, InputDuringHandlersTest, ::testing::ValuesIn(inputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<InputCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
 
 } // namespace
