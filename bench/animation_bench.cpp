@@ -64,7 +64,6 @@ public:
         m_pump.letQueuedEventsRun();
         pumpEnds.push_back(Clock::now());
     }
-    void letQueuedInputRun() override { m_pump.letQueuedInputRun(); }
     std::int64_t elapsedMicroseconds() override { return m_pump.elapsedMicroseconds(); }
 
     void clear()

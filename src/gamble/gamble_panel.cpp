@@ -13,6 +13,7 @@
 #include "engine/player_record.h"
 #include "engine/vantry_fields.h"
 #include "platform/cabinet_surface.h"
+#include "platform/handler_scope.h"
 #include "platform/image_control.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
@@ -131,6 +132,7 @@ bool GamblePanel::isOpen() const
 
 void GamblePanel::doublebutton_Click()
 {
+    const platform::HandlerScope::Running running;
     engine::VantryFields& f = m_fields;
     m_cabinet.sounds.play(Sound::Click);
     ShowCard(JokerCardImage);
@@ -150,6 +152,7 @@ void GamblePanel::doublebutton_Click()
     gamblelose->hide();
 
     f.AtRisk = engine::stakeAtDoubleUp(f.SpinWin, f.TakenWin);
+    m_staked = f.AtRisk;
     f.TakenWin = 0;
 
     m_cabinet.displays.showWin(f.AtRisk);
@@ -165,14 +168,26 @@ void GamblePanel::doublebutton_Click()
 
 void GamblePanel::cancelbet_Click()
 {
+    const platform::HandlerScope::Running running;
+    m_cabinet.sounds.play(Sound::Win6);
+    CollectAtRisk();
+}
+
+void GamblePanel::returnAtRiskOnClosing()
+{
+    if (!pandouble->isHidden())
+        CollectAtRisk();
+}
+
+void GamblePanel::CollectAtRisk()
+{
     engine::VantryFields& f = m_fields;
     pandouble->hide();
     m_cabinet.controls.setDoubleUpEnabled(false);
     engine::checkedAdd(m_record.bank, f.AtRisk);
-    // The spin's win is already in the total, so only the gain on it is added.
-    if (const auto total = engine::totalAfterCollect(m_record.total, f.AtRisk, f.SpinWin))
+    // The win staked is already in the total, so only the gain on it is added.
+    if (const auto total = engine::totalAfterCollect(m_record.total, f.AtRisk, m_staked))
         m_record.total = *total;
-    m_cabinet.sounds.play(Sound::Win6);
     m_cabinet.displays.showCredit(m_record.bank);
     // `lblwin` keeps the money text of the stake that DOUBLE UP gave it.
     m_cabinet.displays.setWinCaption(cabinet::wholeText(f.AtRisk));
@@ -197,6 +212,7 @@ void GamblePanel::suitbet_Click(std::int16_t Index)
 void GamblePanel::PlaceBet(const engine::GambleBet& bet)
 {
     engine::VantryFields& f = m_fields;
+    const platform::HandlerScope::Running running;
     const engine::GambleBetTerms terms = engine::betTerms(bet);
 
     // The second start cuts the first: one click sound, restarted.

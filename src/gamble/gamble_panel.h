@@ -53,11 +53,15 @@ public:
 
     /// Whether the panel is showing (DOUBLE UP in play).
     bool isOpen() const;
+    /// The game is closing: an open gamble's amount at risk goes back to the
+    /// credit as TAKE WIN returns it, without its sound.
+    void returnAtRiskOnClosing();
 
     const platform::ImageList& imagelistcards() const { return m_imagelistcards; }
 
 private:
     void PlaceBet(const engine::GambleBet& bet);
+    void CollectAtRisk();
     void SlideBanner(platform::ImageControl* banner);
     void ShowCard(int image);
     void ShowAmountAtRisk();
@@ -83,4 +87,6 @@ private:
     std::unique_ptr<PastHistory> m_history;
     /// Icon of the suit drawn last, kept from bet to bet.
     std::int16_t SuitIconIndex = 0;
+    /// What DOUBLE UP took from the credit: a collect counts only the gain on it.
+    std::int32_t m_staked = 0;
 };

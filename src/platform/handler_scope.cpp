@@ -40,8 +40,11 @@ void HandlerScope::requestClose()
 void HandlerScope::leave()
 {
     --m_depth;
-    if (!handlerRunning() && m_closeWaiting)
+    if (handlerRunning())
+        return;
+    if (m_closeWaiting)
         lookAgainSoon();
+    emit handlersEnded();
 }
 
 void HandlerScope::lookAgainSoon()

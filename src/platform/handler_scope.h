@@ -38,6 +38,8 @@ signals:
     /// A close request is waiting for the running handler: a message box that
     /// is open answers with its default button, so that the handler can end.
     void closeRequestWaiting();
+    /// The outermost running handler has just ended.
+    void handlersEnded();
 
 private:
     HandlerScope() = default;

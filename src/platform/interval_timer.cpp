@@ -1,5 +1,6 @@
 #include "interval_timer.h"
 
+#include "handler_scope.h"
 #include "services.h"
 
 namespace platform {
@@ -26,6 +27,8 @@ void IntervalTimer::setEnabled(bool enabled)
 
 void IntervalTimer::tick()
 {
+    // A tick is a handler: input and close requests wait for its end.
+    const HandlerScope::Running running;
     if (m_tick)
         m_tick();
 }

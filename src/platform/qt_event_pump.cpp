@@ -23,10 +23,4 @@ void QtEventPump::letQueuedEventsRun()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void QtEventPump::letQueuedInputRun()
-{
-    const HandlerScope::Running running;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 } // namespace platform

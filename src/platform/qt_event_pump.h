@@ -15,7 +15,6 @@ public:
     void sleep(int milliseconds) override;
     std::int64_t elapsedMicroseconds() override { return m_clock.nsecsElapsed() / 1000; }
     void letQueuedEventsRun() override;
-    void letQueuedInputRun() override;
 
 private:
     QElapsedTimer m_clock;

@@ -29,11 +29,9 @@ public:
     /// A steady clock, in microseconds from an arbitrary start, by which an
     /// animation keeps its frames to the pace its pauses set.
     virtual std::int64_t elapsedMicroseconds() = 0;
+    /// Runs paints, timer ticks and posted calls inside the running handler;
+    /// the player's input waits until the handler has ended.
     virtual void letQueuedEventsRun() = 0;
-    /// Runs the queued events and the user input waiting with them. The spin
-    /// driver calls it once while its controls are still locked, so that
-    /// clicks made during a spin meet disabled buttons.
-    virtual void letQueuedInputRun() = 0;
 };
 
 /// The kinds of message box the game shows: their icon and buttons.

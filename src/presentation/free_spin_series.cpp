@@ -118,8 +118,21 @@ void FreeSpinSeries::Timerrespin_Timer()
     m_controls.setKeyPreview(false);
 }
 
+void FreeSpinSeries::bankOnClosing()
+{
+    if (m_fields.FreeSpinsAwarded <= 0)
+        return;
+    stopAutoPlay();
+    engine::BankFreeSpinSeries(m_fields, m_record);
+    takewin->hide();
+}
+
 void FreeSpinSeries::takewin_Click()
 {
+    // Only a series still running has winnings to bank: banking twice would
+    // leave DOUBLE UP nothing of the series to stake.
+    if (m_fields.FreeSpinsAwarded <= 0)
+        return;
     m_sounds.play(Sound::Click); // cuts the looping free-spin music
     m_sounds.play(Sound::Win9);
 

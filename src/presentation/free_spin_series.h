@@ -48,6 +48,10 @@ public:
     void Timerrespin_Timer();
     void takewin_Click();
 
+    /// The game is closing: winnings of the series not yet taken are banked
+    /// as TAKE WIN banks them, and the rest of the series is given up.
+    void bankOnClosing();
+
     /// The count-up of a free spin has ended: the next one plays itself.
     void countUpEnded();
     void stopAutoPlay();

@@ -7,6 +7,7 @@
 #include "engine/random_source.h"
 #include "engine/spin_round.h"
 #include "engine/vantry_fields.h"
+#include "platform/handler_scope.h"
 #include "platform/picture_button.h"
 #include "presentation/win_count_up.h"
 
@@ -39,6 +40,8 @@ SpinDriver::SpinDriver(engine::VantryFields& fields, engine::PlayerRecord& recor
 
 void SpinDriver::play_Click(std::int16_t Index)
 {
+    // Clicks, keys and close requests that come during the spin wait for its end.
+    const platform::HandlerScope::Running running;
     engine::VantryFields& f = m_fields;
     if (f.FreeSpinsAwarded <= 0) {
         m_with.sounds.play(Sound::Click);
@@ -67,8 +70,6 @@ void SpinDriver::play_Click(std::int16_t Index)
     engine::PlaySpin(f, m_record, random, m_with.screen);
 
     f.KeyGuard = 0;
-    m_events.letQueuedInputRun();
-
     m_with.controls.unlock();
     m_spinning = false;
     for (const auto& command : std::exchange(m_commandsAfterSpin, {}))

@@ -19,6 +19,7 @@
 #include "platform/cabinet_surface.h"
 #include "platform/fonts.h"
 #include "platform/image_control.h"
+#include "platform/input_between_handlers.h"
 #include "platform/label.h"
 #include "platform/picture_button.h"
 #include "platform/twips.h"
@@ -61,7 +62,8 @@ QString largeFontsPrompt()
 } // namespace
 
 vantry::vantry(platform::Services services, ModuleValues& module, QWidget* parent)
-    : QMainWindow(parent), m_services(services), mod(module)
+    : QMainWindow(parent), m_services(services), mod(module),
+      m_heldInput(std::make_unique<platform::InputBetweenHandlers>())
 {
     platform::installFontSubstitutes();
     m_surface = buildCabinetSurface();
@@ -185,6 +187,7 @@ void vantry::Form_Load()
 void vantry::Form_QueryUnload(std::int16_t& /*Cancel*/, std::int16_t /*UnloadMode*/)
 {
     m_sounds->play(Sound::Click);
+    settleUnfinishedPlay();
     m_record->SavePlayerRecord();
     m_displayMode->RestoreRes(0, 0);
     m_services.programEnd.end();
@@ -193,9 +196,16 @@ void vantry::Form_QueryUnload(std::int16_t& /*Cancel*/, std::int16_t /*UnloadMod
 void vantry::mnuexit_Click()
 {
     m_sounds->play(Sound::Click);
+    settleUnfinishedPlay();
     m_record->SavePlayerRecord();
     m_displayMode->RestoreRes(0, 0);
     close();
+}
+
+void vantry::settleUnfinishedPlay()
+{
+    m_gamble->returnAtRiskOnClosing();
+    m_freeSpins->bankOnClosing();
 }
 
 void vantry::closeEvent(QCloseEvent* event)

@@ -29,6 +29,7 @@ class WinCountUp;
 class DisplayMode;
 namespace platform {
 class CabinetSurface;
+class InputBetweenHandlers;
 } // namespace platform
 
 /// The main window: it builds the machine's cabinet, holds the shared spin
@@ -46,6 +47,9 @@ public:
     void Form_Load();
     void Form_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode);
     void mnuexit_Click();
+    /// Before the record is saved on closing: an open gamble's stake and a
+    /// series' untaken winnings go back to the credit.
+    void settleUnfinishedPlay();
 
     // The shared spin state and the collaborators, for those that drive the
     // window from outside.
@@ -73,6 +77,8 @@ private:
 
     platform::Services m_services;
     ModuleValues& mod;
+    /// The player's input waits for the end of every handler.
+    std::unique_ptr<platform::InputBetweenHandlers> m_heldInput;
     engine::VantryFields m_fields;
     platform::CabinetSurface* m_surface = nullptr;
     bool m_loaded = false;

@@ -114,28 +114,39 @@ TEST_F(StartupExitTest, ExitMenuSavesTwiceAndRestoresTheDisplay)
     EXPECT_EQ(fakes.programEnd.ends, 1);
 }
 
-TEST_F(StartupExitTest, ClosingTheWindowSavesTheCreditOfThatMoment)
+TEST_F(StartupExitTest, ClosingDuringAnOpenGambleReturnsTheAmountAtRisk)
 {
-    // Closing during an open gamble saves the credit without the amount at risk, and restores the display.
+    // The amount at risk goes back to the credit, as TAKE WIN returns it but without its sound, before the
+    // record is saved; the total keeps the win staked, and the display is restored.
     startGame();
     mod.bank = 500;
-    fields().AtRisk = 40;
-    pictureBox("pandouble")->show();
+    mod.total = 900;
+    fields().SpinWin = 40;
+    pictureButton("doublebutton")->setEnabled(true);
+    click(pictureButton("doublebutton"));
+    ASSERT_EQ(mod.bank, 460);
+    fakes.sound.played.clear();
     window->close();
     EXPECT_EQ(fakes.settings.value("player1", "bank"), "500");
+    EXPECT_EQ(fakes.settings.value("player1", "total"), "900");
+    EXPECT_EQ(takePlayedSounds(), std::vector<QByteArray>{mod.ClickSound});
     EXPECT_EQ(fakes.display.modeRequests.back(), std::make_pair(0, 0));
     EXPECT_EQ(fakes.programEnd.ends, 1);
 }
 
-TEST_F(StartupExitTest, ExitDuringASeriesLeavesTheSeriesWinningsOut)
+TEST_F(StartupExitTest, ExitDuringASeriesBanksItsUntakenWinnings)
 {
-    // The series' winnings not yet taken are not part of the saved credit.
+    // The series' winnings not yet taken are banked as TAKE WIN banks them; the rest of the series is
+    // given up.
     startGame();
     mod.bank = 300;
     fields().FreeSpinsAwarded = 11;
+    fields().FreeSpinsPlayed = 4;
     fields().FreeSpinWin = 250;
     menuItem("mnuexit")->trigger();
-    EXPECT_EQ(fakes.settings.value("player1", "bank"), "300");
+    EXPECT_EQ(fakes.settings.value("player1", "bank"), "550");
+    EXPECT_EQ(fields().FreeSpinsAwarded, 0);
+    EXPECT_FALSE(timer("Timerrespin")->isEnabled());
 }
 
 } // namespace

@@ -53,13 +53,6 @@ void InstantEvents::letQueuedEventsRun()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
-void InstantEvents::letQueuedInputRun()
-{
-    ++pumps;
-    const platform::HandlerScope::Running running;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
-}
-
 platform::MessageBoxAnswer ScriptedMessageBoxes::show(const QString& prompt, const QString& title,
                                                       platform::MessageBoxStyle style)
 {

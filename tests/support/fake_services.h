@@ -46,7 +46,6 @@ public:
     /// Time passes only by the sleeps, so paced frames ask for exactly their pauses.
     std::int64_t elapsedMicroseconds() override { return m_slept * 1000; }
     void letQueuedEventsRun() override;
-    void letQueuedInputRun() override;
     std::vector<int> sleeps;
     int pumps = 0;
     /// Called on every sleep, to observe the window between frames.

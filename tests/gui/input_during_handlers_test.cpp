@@ -1,0 +1,159 @@
+// Clicks and keys made while a spin or a gamble bet runs go through the real event queue and act only once
+// that handler has ended, on the controls as it left them.
+
+#include "play_moments.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <ostream>
+
+namespace {
+
+struct InputCase {
+    const char* name;
+    Moment moment;
+    /// The control clicked, or "space" for the space bar.
+    const char* input;
+    std::function<void(class InputDuringHandlersTest&)> expect;
+};
+void PrintTo(const InputCase& printed, std::ostream* out)
+{
+    *out << printed.name;
+}
+
+class InputDuringHandlersTest : public PlayMomentsFixture, public ::testing::WithParamInterface<InputCase> {
+public:
+    using PlayMomentsFixture::click;
+    using PlayMomentsFixture::fakes;
+    using PlayMomentsFixture::fields;
+    using PlayMomentsFixture::keyPreview;
+    using PlayMomentsFixture::mod;
+    using PlayMomentsFixture::pictureBox;
+    using PlayMomentsFixture::pictureButton;
+    using PlayMomentsFixture::runEventLoopOnce;
+    using PlayMomentsFixture::shown;
+    using PlayMomentsFixture::timer;
+
+    /// Posts the input to the event queue, as the window system delivers it.
+    void post(const char* input)
+    {
+        if (QLatin1String(input) == QLatin1String("space")) {
+            QCoreApplication::postEvent(window.get(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+            QCoreApplication::postEvent(
+                window.get(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+            return;
+        }
+        QWidget* control = find<QWidget>(QString::fromLatin1(input));
+        const QPointF at = QRectF(control->rect()).center();
+        const QPointF global = control->mapToGlobal(at);
+        QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    }
+
+    void expectBetLineAndCoinsEnabled(bool enabled)
+    {
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(play(i)->isEnabled(), enabled) << "play " << i;
+            EXPECT_EQ(payline(i)->isEnabled(), enabled) << "payline " << i;
+        }
+        EXPECT_EQ(pictureButton("COINSIN")->isEnabled(), enabled);
+    }
+
+    /// Stops for a spin the input may start, which the payout control lets stand.
+    void scriptLosingSpin()
+    {
+        fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3],
+                               stops::NoWin[4]);
+    }
+
+    std::int32_t bankBefore = 0;
+    std::int32_t gamesBefore = 0;
+    std::int32_t gamesAfterStep = 0;
+};
+
+TEST_P(InputDuringHandlersTest, ActsOnlyAfterTheHandler)
+{
+    const InputCase& c = GetParam();
+    bankBefore = mod.bank;
+    gamesBefore = mod.games;
+    bool actedInside = false;
+    runWith(c.moment, [&] {
+        post(c.input);
+        // The handler's own pump passes run while it is busy: the input must not act in them.
+        const std::int32_t games = mod.games;
+        const bool panelOpen = shown(pictureBox("pandouble"));
+        fakes.events.onSleep = [&, games, panelOpen](int) {
+            actedInside = actedInside || mod.games != games || shown(pictureBox("pandouble")) != panelOpen;
+        };
+    });
+    gamesAfterStep = mod.games;
+    EXPECT_FALSE(actedInside);
+    scriptLosingSpin();
+    runEventLoopOnce();
+    c.expect(*this);
+}
+
+const InputCase inputCases[] = {
+    {"DoubleUpDuringTheReelStopOpensTheGambleAfterTheSpin", Moment::BaseReelStop, "doublebutton",
+     [](InputDuringHandlersTest& t) {
+         EXPECT_TRUE(t.shown(t.pictureBox("pandouble")));
+         t.expectBetLineAndCoinsEnabled(false);
+         const std::int32_t atRisk = t.fields().AtRisk;
+         EXPECT_GT(atRisk, 0);
+         // The space bar and the bet buttons do nothing under the open panel.
+         t.post("space");
+         t.post("play(1)");
+         t.runEventLoopOnce();
+         EXPECT_EQ(t.mod.games, t.gamesAfterStep);
+         EXPECT_EQ(t.fields().AtRisk, atRisk);
+         t.click(t.pictureButton("cancelbet"));
+         EXPECT_EQ(t.mod.bank, t.bankBefore - t.fields().stake() + atRisk);
+         t.expectBetLineAndCoinsEnabled(true);
+     }},
+    {"BetButtonDuringTheReelStopStartsTheNextSpinAfterIt", Moment::BaseReelStop, "play(2)",
+     [](InputDuringHandlersTest& t) { EXPECT_EQ(t.mod.games, t.gamesAfterStep + 1); }},
+    {"SpaceDuringTheReelStopStartsTheNextSpinAfterIt", Moment::BaseReelStop, "space",
+     [](InputDuringHandlersTest& t) { EXPECT_EQ(t.mod.games, t.gamesAfterStep + 1); }},
+    {"TakeWinDuringTheLastFreeSpinBanksTheSeriesAfterIt", Moment::LastFreeSpin, "takewin",
+     [](InputDuringHandlersTest& t) {
+         EXPECT_EQ(t.fields().FreeSpinsAwarded, 0);
+         EXPECT_FALSE(t.shown(t.pictureButton("takewin")));
+         EXPECT_FALSE(t.timer("Timerrespin")->isEnabled());
+         EXPECT_TRUE(t.keyPreview());
+         // The keyboard lives on after TAKE WIN.
+         t.scriptLosingSpin();
+         t.post("space");
+         t.runEventLoopOnce();
+         EXPECT_EQ(t.mod.games, t.gamesAfterStep + 1);
+     }},
+    {"HiddenBetButtonDuringTheLastFreeSpinDoesNothing", Moment::LastFreeSpin, "play(1)",
+     [](InputDuringHandlersTest& t) {
+         EXPECT_EQ(t.mod.games, t.gamesAfterStep);
+         EXPECT_EQ(t.fields().FreeSpinsAwarded, 11);
+         EXPECT_TRUE(t.shown(t.pictureButton("takewin")));
+     }},
+    {"RedDuringTheLossPauseFindsThePanelClosed", Moment::GambleLossPause, "betred",
+     [](InputDuringHandlersTest& t) {
+         EXPECT_FALSE(t.shown(t.pictureBox("pandouble")));
+         EXPECT_EQ(t.mod.bank, t.bankBefore - 150);
+         EXPECT_EQ(t.fakes.random.remaining(), 5u) << "no card was drawn";
+     }},
+    {"TakeWinDuringTheLossPauseCollectsNothing", Moment::GambleLossPause, "cancelbet",
+     [](InputDuringHandlersTest& t) {
+         EXPECT_FALSE(t.shown(t.pictureBox("pandouble")));
+         EXPECT_EQ(t.mod.bank, t.bankBefore - 150);
+         EXPECT_EQ(t.mod.total, 1000);
+     }},
+    {"BetButtonDuringTheLossPauseSpinsOnceTheControlsAreBack", Moment::GambleLossPause, "play(1)",
+     [](InputDuringHandlersTest& t) { EXPECT_EQ(t.mod.games, t.gamesAfterStep + 1); }},
+};
+INSTANTIATE_TEST_SUITE_P(Moments, InputDuringHandlersTest, ::testing::ValuesIn(inputCases),
+                         [](const ::testing::TestParamInfo<InputCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
+
+} // namespace
