@@ -2,6 +2,7 @@
 // from outside, a second copy started beside it, and a settings folder in every bad state.
 
 #include "game_process.h"
+#include "polling.h"
 
 #include "xorg_server_test.h"
 
@@ -33,20 +34,10 @@ using namespace std::chrono_literals;
 using testing_support::TitleMatch;
 using testing_support::WindowId;
 
-constexpr auto deadline = 10s;
+using integration::becomes;
+using integration::deadline;
 const QSize gameMode(800, 600);
 const QString mainTitle = QStringLiteral("Current Player       ");
-
-template <class Condition> bool becomes(Condition condition, std::chrono::milliseconds within = deadline)
-{
-    const auto end = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 /// Closes the X connection of the client that owns the window, as a window manager's "kill" does.
 void killClientOf(const QString& displayName, WindowId window)

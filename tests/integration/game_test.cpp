@@ -3,6 +3,7 @@
 // large-fonts refusal, and a screenshot of the cabinet.
 
 #include "game_process.h"
+#include "polling.h"
 
 #include "xorg_server_test.h"
 
@@ -41,25 +42,12 @@ using testing_support::TitleMatch;
 using testing_support::WindowId;
 using testing_support::XorgDummy;
 
-// Generous for a sanitizer build on a machine whose every core is busy; the tests take a second or two
-// when all is well.
-constexpr auto deadline = 60s;
+using integration::becomes;
+using integration::deadline;
 const QSize gameMode(800, 600);
 const QString mainTitle = QStringLiteral("Current Player       ");
 const QString largeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");
 const QSize clientArea(639, 442);
-
-/// Polls the condition until it holds or the deadline passes; true when it held.
-template <class Condition> bool becomes(Condition condition, std::chrono::milliseconds within = deadline)
-{
-    const auto end = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 /// The row of a capture of the main window where its client area starts: where the top strip of the
 /// cabinet picture right of the displays shows unchanged. -1 when it shows nowhere (not drawn, scaled or

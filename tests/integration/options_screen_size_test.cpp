@@ -4,6 +4,7 @@
 // back, and a screenshot of the window.
 
 #include "game_process.h"
+#include "polling.h"
 
 #include "xorg_server_test.h"
 
@@ -34,22 +35,10 @@ using namespace std::chrono_literals;
 using testing_support::TitleMatch;
 using testing_support::WindowId;
 
-// Generous for a sanitizer build on a machine whose every core is busy; the test takes a few seconds
-// when all is well.
-constexpr auto deadline = 60s;
+using integration::becomes;
+using integration::deadline;
 const QString mainTitle = QStringLiteral("Current Player       ");
 const QString optionsTitle = QStringLiteral("Vantry Options");
-
-template <class Condition> bool becomes(Condition condition, std::chrono::milliseconds within = deadline)
-{
-    const auto end = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 int distinctColours(const QImage& image)
 {
