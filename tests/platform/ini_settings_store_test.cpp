@@ -1,4 +1,5 @@
 #include "platform/ini_settings_store.h"
+#include "unprivileged_scope.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,28 +113,6 @@ TEST_F(IniSettingsStoreTest, DamagedFileKeepsItsGoodKeys)
     EXPECT_EQ(writtenFirst.read(application, QStringLiteral("player2"), QStringLiteral("bank")),
               QStringLiteral("7"));
 }
-
-/// Acts as the unprivileged user "nobody" while it lives, when the test runs as root (who may write
-/// anywhere).
-class UnprivilegedScope {
-public:
-    UnprivilegedScope()
-    {
-        if (::geteuid() == 0 && ::seteuid(nobody) == 0)
-            m_wasRoot = true;
-    }
-    ~UnprivilegedScope()
-    {
-        if (m_wasRoot) [[maybe_unused]]
-            const int restored = ::seteuid(0);
-    }
-    UnprivilegedScope(const UnprivilegedScope&) = delete;
-    UnprivilegedScope& operator=(const UnprivilegedScope&) = delete;
-
-private:
-    static constexpr uid_t nobody = 65534;
-    bool m_wasRoot = false;
-};
 
 // A write into a folder that cannot be created returns false and leaves nothing behind.
 TEST_F(IniSettingsStoreTest, WriteWhereNoFolderCanBeMadeFails)

@@ -2,6 +2,7 @@
 // that the file afterwards holds the old record or the new one, never a mix of the two.
 
 #include "platform/ini_settings_store.h"
+#include "unprivileged_scope.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -36,28 +37,6 @@ const Values oldRecord{{"winroll", "0"}, {"reelspeed", "1"},      {"amountinvest
 const Values newRecord{
     {"winroll", "1"}, {"reelspeed", "4"}, {"amountinvested", "5100"},  {"wager", "90"}, {"total", "70"},
     {"bank", "5080"}, {"games", "5"},     {"currentplayer", "Ann Lee"}};
-
-/// Acts as the unprivileged user "nobody" while it lives, when the test runs as root (who may write
-/// anywhere).
-class UnprivilegedScope {
-public:
-    UnprivilegedScope()
-    {
-        if (::geteuid() == 0 && ::seteuid(nobody) == 0)
-            m_wasRoot = true;
-    }
-    ~UnprivilegedScope()
-    {
-        if (m_wasRoot) [[maybe_unused]]
-            const int restored = ::seteuid(0);
-    }
-    UnprivilegedScope(const UnprivilegedScope&) = delete;
-    UnprivilegedScope& operator=(const UnprivilegedScope&) = delete;
-
-private:
-    static constexpr uid_t nobody = 65534;
-    bool m_wasRoot = false;
-};
 
 /// Files may grow to `bytes` at most while it lives: a write past that fails as on a full disk.
 class FileSizeLimit {
