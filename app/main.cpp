@@ -85,6 +85,10 @@ int main(int argc, char** argv)
             static_cast<engine::PlayerRecord&>(module) = between->record;
             module.PlayerSlot = between->slot;
         }
+        // Between handlers an open gamble or series is settled as any other
+        // way of closing settles it.
+        if (!inHandler)
+            window.settleUnfinishedPlay();
         if (!inHandler || between)
             window.playerRecord().SavePlayerRecord();
         display.changeMode(0, 0);
