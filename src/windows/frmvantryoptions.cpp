@@ -5,6 +5,7 @@
 #include "options_host.h"
 
 #include "asset_paths.h"
+#include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/option_button.h"
@@ -28,22 +29,19 @@ constexpr int ClientTopTwips = 1305;
 
 const QString Application = QStringLiteral("vesk");
 
-struct FontSpec {
+struct ControlFont {
     const char* family; // nullptr: the window's own font
     double points;
     bool bold;
 };
-constexpr FontSpec FrameFont{"Comic Sans MS", 9.75, true};
-constexpr FontSpec ComicSmall{"Comic Sans MS", 8.25, false};
+constexpr ControlFont FrameFont{"Comic Sans MS", 9.75, true};
+constexpr ControlFont ComicSmall{"Comic Sans MS", 8.25, false};
 
-QFont fontOf(const FontSpec& spec, const QWidget& window)
+QFont fontOf(const ControlFont& chosen, const QWidget& window)
 {
-    if (!spec.family)
+    if (!chosen.family)
         return window.font();
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    return font;
+    return platform::controlFont(chosen.family, chosen.points, chosen.bold);
 }
 
 /// The desktop's own text colour, where the window asks for a system colour.
