@@ -12,13 +12,17 @@ HandlerScope& HandlerScope::instance()
     return scope;
 }
 
-HandlerScope::Running::Running()
+HandlerScope::Running::Running(Input input) : m_input(input)
 {
+    if (m_input == Input::Dropped)
+        ++instance().m_droppingDepth;
     instance().enter();
 }
 
 HandlerScope::Running::~Running()
 {
+    if (m_input == Input::Dropped)
+        --instance().m_droppingDepth;
     instance().leave();
 }
 

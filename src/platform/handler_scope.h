@@ -16,16 +16,29 @@ class HandlerScope final : public QObject {
 public:
     static HandlerScope& instance();
 
+    /// What becomes of the player's clicks and keys made while a handler runs.
+    enum class Input {
+        /// They act once the outermost handler has ended (a gamble bet, a tick).
+        Held,
+        /// They are thrown away: nothing made during a spin may act after it.
+        Dropped,
+    };
+
     /// Marks a handler as running while it lives; they nest.
     class Running {
     public:
-        Running();
+        explicit Running(Input input = Input::Held);
         ~Running();
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
+
+    private:
+        Input m_input;
     };
 
     bool handlerRunning() const { return m_depth > 0; }
+    /// A handler that drops input runs, however deeply nested.
+    bool inputDropped() const { return m_droppingDepth > 0; }
     bool closeWaiting() const { return m_closeWaiting; }
 
     /// What a close request does once no handler runs (set by the program's start).
@@ -50,6 +63,7 @@ private:
     void runWaitingClose();
 
     int m_depth = 0;
+    int m_droppingDepth = 0;
     bool m_closeWaiting = false;
     bool m_lookQueued = false;
     std::function<void()> m_closeAction;

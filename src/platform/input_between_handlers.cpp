@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace platform {
@@ -20,6 +22,12 @@ bool isPlayerInput(QEvent::Type type)
 {
     return isMouseButton(type) || type == QEvent::KeyPress || type == QEvent::KeyRelease ||
            type == QEvent::Wheel;
+}
+
+/// The menu bar and its menus: a menu chosen during a spin still acts, after it.
+bool isMenu(const QWidget& widget)
+{
+    return qobject_cast<const QMenuBar*>(&widget) || qobject_cast<const QMenu*>(&widget);
 }
 
 } // namespace
@@ -44,7 +52,10 @@ bool InputBetweenHandlers::eventFilter(QObject* watched, QEvent* event)
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal && widget->window() == modal)
         return false;
-    if (HandlerScope::instance().handlerRunning()) {
+    const HandlerScope& scope = HandlerScope::instance();
+    if (scope.inputDropped() && !isMenu(*widget))
+        return true;
+    if (scope.handlerRunning()) {
         m_held.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
         return true;
     }

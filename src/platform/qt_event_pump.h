@@ -7,7 +7,8 @@
 namespace platform {
 
 /// Sleeps block the user-interface thread; the pump runs paints and timer
-/// ticks but leaves user input queued until the running handler returns.
+/// ticks, and hands the player's input to `InputBetweenHandlers`, which holds
+/// or drops it while the handler that pumps runs.
 class QtEventPump final : public EventPump {
 public:
     QtEventPump() { m_clock.start(); }

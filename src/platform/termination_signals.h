@@ -20,6 +20,11 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
+    /// Blocks the calling thread for `milliseconds`, or less when a signal is
+    /// pending or arrives meanwhile, so that a request to end the game cuts a
+    /// running handler's pauses short. A plain sleep while no instance listens.
+    static void sleepUnlessSignalled(int milliseconds);
+
 signals:
     void closeRequested();
 

@@ -40,8 +40,9 @@ SpinDriver::SpinDriver(engine::VantryFields& fields, engine::PlayerRecord& recor
 
 void SpinDriver::play_Click(std::int16_t Index)
 {
-    // Clicks, keys and close requests that come during the spin wait for its end.
-    const platform::HandlerScope::Running running;
+    // Close requests and menu commands that come during the spin wait for its
+    // end; clicks and keys made from the press to the unlock are dropped.
+    const platform::HandlerScope::Running running(platform::HandlerScope::Input::Dropped);
     engine::VantryFields& f = m_fields;
     if (f.FreeSpinsAwarded <= 0) {
         m_with.sounds.play(Sound::Click);
@@ -70,6 +71,9 @@ void SpinDriver::play_Click(std::int16_t Index)
     engine::PlaySpin(f, m_record, random, m_with.screen);
 
     f.KeyGuard = 0;
+    // Input queued during the spin arrives now, while the controls are still
+    // locked, and is dropped: it cannot meet the controls the unlock enables.
+    m_events.letQueuedEventsRun();
     m_with.controls.unlock();
     m_spinning = false;
     for (const auto& command : std::exchange(m_commandsAfterSpin, {}))

@@ -1,5 +1,6 @@
-// Clicks and keys made while a spin or a gamble bet runs go through the real event queue and act only once
-// that handler has ended, on the controls as it left them.
+// Clicks and keys made while a spin runs go through the real event queue and are dropped: they start, buy,
+// gamble or bank nothing. Those made during a gamble bet act once the bet has ended, on the controls as it
+// left them.
 
 #include "play_moments.h"
 
@@ -75,7 +76,7 @@ public:
     std::int32_t gamesAfterStep = 0;
 };
 
-TEST_P(InputDuringHandlersTest, ActsOnlyAfterTheHandler)
+TEST_P(InputDuringHandlersTest, NeverActsInsideTheHandler)
 {
     const InputCase& c = GetParam();
     bankBefore = mod.bank;
@@ -98,37 +99,54 @@ TEST_P(InputDuringHandlersTest, ActsOnlyAfterTheHandler)
 }
 
 const InputCase inputCases[] = {
-    {"DoubleUpDuringTheReelStopOpensTheGambleAfterTheSpin", Moment::BaseReelStop, "doublebutton",
+    // A spin: whatever is clicked or typed from the press to the unlock is dropped, and what the spin's
+    // hand-over offers is still there for the player afterwards.
+    {"DoubleUpDuringTheReelStopLeavesTheOfferStanding", Moment::BaseReelStop, "doublebutton",
      [](InputDuringHandlersTest& t) {
-         EXPECT_TRUE(t.shown(t.pictureBox("pandouble")));
-         t.expectBetLineAndCoinsEnabled(false);
-         const std::int32_t atRisk = t.fields().AtRisk;
-         EXPECT_GT(atRisk, 0);
-         // The space bar and the bet buttons do nothing under the open panel.
-         t.post("space");
-         t.post("play(1)");
-         t.runEventLoopOnce();
-         EXPECT_EQ(t.mod.games, t.gamesAfterStep);
-         EXPECT_EQ(t.fields().AtRisk, atRisk);
-         t.click(t.pictureButton("cancelbet"));
-         EXPECT_EQ(t.mod.bank, t.bankBefore - t.fields().stake() + atRisk);
+         EXPECT_FALSE(t.shown(t.pictureBox("pandouble")));
+         EXPECT_EQ(t.fields().AtRisk, 0);
+         EXPECT_EQ(t.mod.bank, t.bankBefore - t.fields().stake() + t.fields().SpinWin);
          t.expectBetLineAndCoinsEnabled(true);
+         ASSERT_TRUE(t.pictureButton("doublebutton")->isEnabled());
+         t.click(t.pictureButton("doublebutton"));
+         EXPECT_TRUE(t.shown(t.pictureBox("pandouble")));
+         EXPECT_EQ(t.fields().AtRisk, t.fields().SpinWin);
      }},
-    {"BetButtonDuringTheReelStopStartsTheNextSpinAfterIt", Moment::BaseReelStop, "play(2)",
-     [](InputDuringHandlersTest& t) { EXPECT_EQ(t.mod.games, t.gamesAfterStep + 1); }},
-    {"SpaceDuringTheReelStopStartsTheNextSpinAfterIt", Moment::BaseReelStop, "space",
-     [](InputDuringHandlersTest& t) { EXPECT_EQ(t.mod.games, t.gamesAfterStep + 1); }},
-    {"TakeWinDuringTheLastFreeSpinBanksTheSeriesAfterIt", Moment::LastFreeSpin, "takewin",
+    {"BetButtonDuringTheReelStopStartsNoSpin", Moment::BaseReelStop, "play(2)",
      [](InputDuringHandlersTest& t) {
-         EXPECT_EQ(t.fields().FreeSpinsAwarded, 0);
-         EXPECT_FALSE(t.shown(t.pictureButton("takewin")));
-         EXPECT_FALSE(t.timer("Timerrespin")->isEnabled());
-         EXPECT_TRUE(t.keyPreview());
-         // The keyboard lives on after TAKE WIN.
+         EXPECT_EQ(t.mod.games, t.gamesAfterStep);
+         EXPECT_EQ(t.fields().BetPerLine, 1);
+         EXPECT_TRUE(t.pictureButton("doublebutton")->isEnabled()) << "the offer was withdrawn";
+     }},
+    {"SpaceDuringTheReelStopStartsNoSpin", Moment::BaseReelStop, "space",
+     [](InputDuringHandlersTest& t) {
+         EXPECT_EQ(t.mod.games, t.gamesAfterStep);
+         EXPECT_EQ(t.fields().KeyGuard, 0);
+         // The keyboard is live for the next press.
          t.scriptLosingSpin();
          t.post("space");
          t.runEventLoopOnce();
          EXPECT_EQ(t.mod.games, t.gamesAfterStep + 1);
+     }},
+    {"CoinsDuringTheReelStopAddsNoCoins", Moment::BaseReelStop, "COINSIN",
+     [](InputDuringHandlersTest& t) {
+         EXPECT_EQ(t.mod.bank, t.bankBefore - t.fields().stake() + t.fields().SpinWin);
+         EXPECT_EQ(t.mod.amountinvested, 0);
+     }},
+    {"LineButtonDuringTheReelStopKeepsTheLines", Moment::BaseReelStop, "payline(1)",
+     [](InputDuringHandlersTest& t) { EXPECT_EQ(t.fields().NumLines, 20); }},
+    {"TakeWinDuringTheLastFreeSpinLeavesTheSeriesToBank", Moment::LastFreeSpin, "takewin",
+     [](InputDuringHandlersTest& t) {
+         EXPECT_EQ(t.fields().FreeSpinsAwarded, 11);
+         const std::int32_t series = t.fields().FreeSpinWin;
+         // The series has cost its one stake and banked nothing yet.
+         EXPECT_EQ(t.mod.bank, t.bankBefore - t.fields().stake());
+         ASSERT_TRUE(t.shown(t.pictureButton("takewin")));
+         ASSERT_TRUE(t.pictureButton("takewin")->isEnabled());
+         t.click(t.pictureButton("takewin"));
+         EXPECT_EQ(t.fields().FreeSpinsAwarded, 0);
+         EXPECT_EQ(t.mod.bank, t.bankBefore - t.fields().stake() + series);
+         EXPECT_TRUE(t.keyPreview());
      }},
     {"HiddenBetButtonDuringTheLastFreeSpinDoesNothing", Moment::LastFreeSpin, "play(1)",
      [](InputDuringHandlersTest& t) {
@@ -136,6 +154,7 @@ const InputCase inputCases[] = {
          EXPECT_EQ(t.fields().FreeSpinsAwarded, 11);
          EXPECT_TRUE(t.shown(t.pictureButton("takewin")));
      }},
+    // A gamble bet: a click during it or its pause acts once the bet has ended, on the controls it left.
     {"RedDuringTheLossPauseFindsThePanelClosed", Moment::GambleLossPause, "betred",
      [](InputDuringHandlersTest& t) {
          EXPECT_FALSE(t.shown(t.pictureBox("pandouble")));

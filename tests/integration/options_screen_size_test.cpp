@@ -5,6 +5,7 @@
 
 #include "game_process.h"
 #include "polling.h"
+#include "server_input.h"
 
 #include "xorg_server_test.h"
 
@@ -18,20 +19,18 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <ostream>
 
 namespace {
 
 using namespace std::chrono_literals;
+using integration::ServerInput;
 using testing_support::TitleMatch;
 using testing_support::WindowId;
 
@@ -49,77 +48,6 @@ int distinctColours(const QImage& image)
     }
     return static_cast<int>(colours.size());
 }
-
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
-/// A person at the server's keyboard and mouse: input made by the server itself (XTEST), so it reaches
-/// the program as a user's would, through focus and pointer position.
-class ServerInput {
-public:
-    explicit ServerInput(const QString& displayName)
-        : m_display(XOpenDisplay(displayName.toLatin1().constData()))
-    {
-    }
-    bool ready() const
-    {
-        int event = 0, error = 0, major = 0, minor = 0;
-        return m_display && XTestQueryExtension(m_display.get(), &event, &error, &major, &minor);
-    }
-
-    /// The window's place on the screen and its size.
-    QRect geometry(WindowId window) const
-    {
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(m_display.get(), window, &attributes))
-            return {};
-        int x = 0, y = 0;
-        Window child = 0;
-        XTranslateCoordinates(m_display.get(), window, DefaultRootWindow(m_display.get()), 0, 0, &x, &y,
-                              &child);
-        return {x, y, attributes.width, attributes.height};
-    }
-
-    void focus(WindowId window) const
-    {
-        XSetInputFocus(m_display.get(), window, RevertToPointerRoot, CurrentTime);
-        XSync(m_display.get(), False);
-    }
-
-    /// Presses and releases each key in turn, holding `modifier` (0: none) around them.
-    void typeKeys(std::initializer_list<KeySym> keys, KeySym modifier = 0) const
-    {
-        if (modifier)
-            key(modifier, true);
-        for (KeySym k : keys) {
-            key(k, true);
-            key(k, false);
-        }
-        if (modifier)
-            key(modifier, false);
-        XSync(m_display.get(), False);
-    }
-
-    /// A left click at a point of the window.
-    void click(WindowId window, QPoint at) const
-    {
-        const QPoint onScreen = geometry(window).topLeft() + at;
-        XTestFakeMotionEvent(m_display.get(), -1, onScreen.x(), onScreen.y(), CurrentTime);
-        XTestFakeButtonEvent(m_display.get(), 1, True, CurrentTime);
-        XTestFakeButtonEvent(m_display.get(), 1, False, CurrentTime);
-        XSync(m_display.get(), False);
-    }
-
-private:
-    void key(KeySym symbol, bool press) const
-    {
-        XTestFakeKeyEvent(m_display.get(), XKeysymToKeycode(m_display.get(), symbol), press ? True : False,
-                          CurrentTime);
-    }
-
-    std::unique_ptr<Display, DisplayCloser> m_display;
-};
 
 class OptionsScreenSizeTest : public XorgServerTest {
 protected:

@@ -2,8 +2,8 @@
 // every step the credit, plus an open gamble's amount at risk, plus a series' untaken winnings, equals the
 // coins put in, less the stakes, plus the wins, plus the gambles' results, as the test's own ledger counts
 // them; and the record's counters match the ledger. VANTRY_SOAK_SPINS sets the number of paid spins.
-// Queued clicks, gambles of both kinds, series, Quick Credit and closing with the record reloaded are mixed
-// in.
+// Clicks and keys queued during spins (which must act on nothing), gambles of both kinds, series, Quick
+// Credit and closing with the record reloaded are mixed in.
 
 #include "cabinet_fixture.h"
 
@@ -93,12 +93,22 @@ protected:
         ASSERT_EQ(mod->total, start.total + ledger.wins + ledger.collectGains) << step;
     }
 
-    /// A click posted to the queue while a spin runs, on a control that moves no money by itself.
-    void postClickDuringSpin()
+    /// A click or the space bar posted to the queue while a spin runs, on any control: it is dropped, so
+    /// the ledger counts nothing for it, whether it would have moved coins or not.
+    void postInputDuringSpin()
     {
+        if (draw() < 0.2) {
+            QCoreApplication::postEvent(window.get(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+            QCoreApplication::postEvent(
+                window.get(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+            return;
+        }
         const QString names[] = {QStringLiteral("payline(%1)").arg(1 + int(draw() * 5)),
-                                 QStringLiteral("doublebutton")};
-        QWidget* control = find<QWidget>(names[int(draw() * 2)]);
+                                 QStringLiteral("play(%1)").arg(1 + int(draw() * 6)),
+                                 QStringLiteral("COINSIN"), QStringLiteral("doublebutton"),
+                                 QStringLiteral("takewin")};
+        QWidget* control = find<QWidget>(names[int(draw() * 5)]);
         const QPointF at = QRectF(control->rect()).center();
         QCoreApplication::postEvent(control,
                                     new QMouseEvent(QEvent::MouseButtonPress, at, control->mapToGlobal(at),
@@ -132,11 +142,11 @@ protected:
             QTest::mouseClick(button(QStringLiteral("payline(%1)").arg(1 + int(draw() * 5))), Qt::LeftButton);
         const std::int32_t bankBefore = mod->bank;
         const int drawsBefore = random.draws;
-        const bool queueClick = draw() < 0.2;
+        const bool queueInput = draw() < 0.2;
         bool posted = false;
         fakes.events.onSleep = [&](int) {
-            if (queueClick && !std::exchange(posted, true))
-                postClickDuringSpin();
+            if (queueInput && !std::exchange(posted, true))
+                postInputDuringSpin();
         };
         QTest::mouseClick(button(QStringLiteral("play(%1)").arg(betButton)), Qt::LeftButton);
         fakes.events.onSleep = nullptr;
@@ -157,7 +167,7 @@ protected:
         }
         expectBalanced("spin");
         QCoreApplication::processEvents();
-        expectBalanced("queued click");
+        expectBalanced("input queued during the spin");
     }
 
     void playSeries(std::int64_t stake)
