@@ -92,31 +92,38 @@ QString unescapedName(QByteArrayView escaped)
     return name;
 }
 
-/// Values: '"' and '\' escaped, control characters as \x.., quoted when they
-/// hold ';', ',' or '=' or start or end with a blank; a leading '@' doubled.
+/// Values: '"' and '\' escaped, control characters as \x.., other characters
+/// as UTF-8, a whole surrogate pair as the one character it stands for; quoted
+/// when they hold ';', ',' or '=' or start or end with a blank; a leading '@'
+/// doubled.
 QByteArray escapedValue(const QString& text)
 {
     QByteArray escaped = text.startsWith(QLatin1Char('@')) ? QByteArray("@") : QByteArray();
     bool needsQuotes = false;
     bool hexFollows = false;
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
         needsQuotes = needsQuotes || c == ';' || c == ',' || c == '=';
         if (hexFollows && c < 0x80 && hexDigit(char(c)) >= 0) {
             escaped += "\\x" + QByteArray::number(c, 16);
             continue;
         }
         hexFollows = false;
+        const bool wholePair =
+            QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         if (c == '"' || c == '\\') {
             escaped += '\\';
             escaped += char(c);
         }
-        else if (c <= 0x1F) {
+        // Half a pair has no UTF-8 form: its escape keeps it as it was.
+        else if (c <= 0x1F || (QChar::isSurrogate(c) && !wholePair)) {
             escaped += "\\x" + QByteArray::number(c, 16);
             hexFollows = true;
         }
         else {
-            escaped += QString(qc).toUtf8();
+            const qsizetype length = wholePair ? 2 : 1;
+            escaped += QStringView(text).sliced(i, length).toUtf8();
+            i += length - 1;
         }
     }
     if (needsQuotes || text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')))

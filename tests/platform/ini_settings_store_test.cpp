@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +73,121 @@ TEST_F(IniSettingsStoreTest, ValuesReadBackUnchanged)
         EXPECT_EQ(reopened.read(application, section, QString::fromUtf8(entry.key)),
                   QString::fromUtf8(entry.value))
             << entry.key;
+    }
+}
+
+struct StoredName {
+    const char* name;
+    QString text;
+};
+
+void PrintTo(const StoredName& stored, std::ostream* out)
+{
+    *out << stored.name;
+}
+
+/// Names of every script and sign a player may type, each in a file of its own (Qt's reader keeps what it
+/// read of a file for the whole process).
+class StoredNameTest : public IniSettingsStoreTest, public ::testing::WithParamInterface<StoredName> {
+protected:
+    const QString file = path(QStringLiteral("vantry.ini"));
+};
+
+// The store writes a name so that it and Qt's own INI reader both read back the very same text, and the key
+// after it is still there.
+TEST_P(StoredNameTest, ReadsBackUnchangedHereAndThroughQSettings)
+{
+    const QString& name = GetParam().text;
+    IniSettingsStore store(file);
+    ASSERT_TRUE(store.writeSection(application, section,
+                                   {{QStringLiteral("currentplayer"), name}, {QStringLiteral("bank"), "5"}}));
+
+    EXPECT_EQ(store.read(application, section, QStringLiteral("currentplayer")), name);
+    EXPECT_EQ(IniSettingsStore(file).read(application, section, QStringLiteral("currentplayer")), name);
+    QSettings qt(file, QSettings::IniFormat);
+    EXPECT_EQ(qt.status(), QSettings::NoError);
+    EXPECT_EQ(qt.value(QStringLiteral("player1/currentplayer")).toString(), name);
+    EXPECT_EQ(qt.value(QStringLiteral("player1/bank")).toString(), QStringLiteral("5"));
+}
+
+// A name that Qt wrote reads back the same through our store.
+TEST_P(StoredNameTest, WrittenByQSettingsReadsBackUnchanged)
+{
+    const QString& name = GetParam().text;
+    {
+        QSettings qt(file, QSettings::IniFormat);
+        qt.setValue(QStringLiteral("player1/currentplayer"), name);
+        qt.sync();
+        ASSERT_EQ(qt.status(), QSettings::NoError);
+    }
+    EXPECT_EQ(IniSettingsStore(file).read(application, section, QStringLiteral("currentplayer")), name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StoredNameTest,
+    ::testing::Values(StoredName{"Emoji", QStringLiteral("Ann\U0001F600")},
+                      StoredName{"EmojiOnly", QStringLiteral("\U0001F600\U0001F3B0")},
+                      StoredName{"MathematicalLetters", QStringLiteral("\U0001D400\U0001D401c")},
+                      StoredName{"CombiningMarks", QStringLiteral("Zoe\u0308 Ame\u0301lie")},
+                      StoredName{"Hebrew", QStringLiteral("\u05E9\u05E8\u05D4")},
+                      StoredName{"ArabicAndLatin", QStringLiteral("\u0633\u0627\u0631\u0629 Lee")},
+                      StoredName{"Quotes", QStringLiteral("\"Ann\" 'Lee'")},
+                      StoredName{"Semicolon", QStringLiteral("Ann;Lee")},
+                      StoredName{"Equals", QStringLiteral("=Ann=")},
+                      StoredName{"Hash", QStringLiteral("#1 Ann")},
+                      StoredName{"Backslashes", QStringLiteral("\\x41\\Ann\\")},
+                      StoredName{"LeadingAndTrailingBlanks", QStringLiteral("  Ann Lee  ")},
+                      StoredName{"BlanksOnly", QStringLiteral("   ")},
+                      StoredName{"Comma", QStringLiteral("Lee, Ann")},
+                      StoredName{"At", QStringLiteral("@Ann")}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+// Half of a surrogate pair, which has no UTF-8 form, still reads back as it was written.
+TEST_F(IniSettingsStoreTest, HalvesOfSurrogatePairsReadBackUnchanged)
+{
+    const QString texts[] = {QStringLiteral("Ann") + QChar(0xD83D), QChar(0xDE00) + QStringLiteral("Ann"),
+                             QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("1b")};
+    int n = 0;
+    for (const QString& text : texts) {
+        const QString file = path(QStringLiteral("half-%1.ini").arg(++n));
+        ASSERT_TRUE(
+            IniSettingsStore(file).write(application, section, QStringLiteral("currentplayer"), text));
+        EXPECT_EQ(IniSettingsStore(file).read(application, section, QStringLiteral("currentplayer")), text)
+            << n;
+        EXPECT_EQ(
+            QSettings(file, QSettings::IniFormat).value(QStringLiteral("player1/currentplayer")).toString(),
+            text)
+            << n;
+    }
+}
+
+// Names kept by earlier versions of the game or by Qt read as they always did, here as through Qt's reader.
+TEST_F(IniSettingsStoreTest, NamesOfEarlierWritersReadAsBefore)
+{
+    struct StoredLine {
+        const char* name;
+        QByteArray value;
+        QString text;
+    };
+    const StoredLine lines[] = {
+        {"PairWrittenAsTwoUnknowns", "Ann??", QStringLiteral("Ann??")},
+        {"PairAsEscapes", "Ann\\xd83d\\xde00", QStringLiteral("Ann\U0001F600")},
+        {"LatinAsEscape", "J\\xfcrgen", QStringLiteral("J\u00FCrgen")},
+        {"Utf8", "J\xc3\xbcrgen \xf0\x9f\x98\x80", QStringLiteral("J\u00FCrgen \U0001F600")},
+        {"Quoted", "\"  Lee, Ann  \"", QStringLiteral("  Lee, Ann  ")},
+        {"ControlBeforeHexDigit", "tab\\x9\\x62", QStringLiteral("tab\tb")},
+    };
+    for (const StoredLine& line : lines) {
+        const QString file = path(QString::fromLatin1(line.name) + QStringLiteral(".ini"));
+        writeFile(QString::fromLatin1(line.name) + QStringLiteral(".ini"),
+                  "[player1]\ncurrentplayer=" + line.value + "\nbank=5\n");
+        EXPECT_EQ(IniSettingsStore(file).read(application, section, QStringLiteral("currentplayer")),
+                  line.text)
+            << line.name;
+        EXPECT_EQ(
+            QSettings(file, QSettings::IniFormat).value(QStringLiteral("player1/currentplayer")).toString(),
+            line.text)
+            << line.name;
     }
 }
 
