@@ -30,17 +30,16 @@ constexpr int ClientTopTwips = 1305;
 const QString Application = QStringLiteral("vesk");
 
 struct ControlFont {
-    const char* family; // nullptr: the window's own font
+    const char* family;
     double points;
     bool bold;
 };
+constexpr ControlFont WindowFont{"MS Sans Serif", 8.25, false};
 constexpr ControlFont FrameFont{"Comic Sans MS", 9.75, true};
 constexpr ControlFont ComicSmall{"Comic Sans MS", 8.25, false};
 
-QFont fontOf(const ControlFont& chosen, const QWidget& window)
+QFont fontOf(const ControlFont& chosen)
 {
-    if (!chosen.family)
-        return window.font();
     return platform::controlFont(chosen.family, chosen.points, chosen.bold);
 }
 
@@ -82,9 +81,9 @@ frmvantryoptions::frmvantryoptions(OptionsHost& vantry, platform::Services servi
     setWindowIcon(QIcon(assets::windowIcon()));
     // A sizable border with the close box and no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPointSizeF(8.25);
-    setFont(windowFont);
+    // Its weight and width are set, not left open: the controls that take the window's font stand in a
+    // bold frame and would take the frame's bold.
+    setFont(fontOf(WindowFont));
     setGeometry(pixelRect(ClientLeftTwips, ClientTopTwips, ClientWidthTwips, ClientHeightTwips));
 
     buildFrames();
@@ -118,7 +117,7 @@ void frmvantryoptions::buildFrames()
         auto* frame = new platform::Frame(QString::fromLatin1(row.caption), container);
         frame->setObjectName(QString::fromLatin1(row.name));
         frame->setGeometry(pixelRect(row.left, row.top, row.width, row.height));
-        frame->setFont(fontOf(FrameFont, *this));
+        frame->setFont(fontOf(FrameFont));
         setColours(*frame, QColor(0, 0, 255));
         this->*row.member = frame;
     }
@@ -154,7 +153,7 @@ void frmvantryoptions::buildPlayerControls()
         slot->setObjectName(QStringLiteral("machine(%1)").arg(i));
         slot->setGeometry(pixelRect(100, 1200 + 360 * (i - 1), 1500, 300));
         slot->setCaption(QStringLiteral(" "));
-        slot->setFont(fontOf({"MS Sans Serif", 9.75, false}, *this));
+        slot->setFont(fontOf({"MS Sans Serif", 9.75, false}));
         setColours(*slot, QColor(255, 0, 0));
         slot->setTabStop(false);
         connect(slot, &QAbstractButton::clicked, this, [this, i](bool Value) { machine_Click(i, Value); });
@@ -180,7 +179,7 @@ void frmvantryoptions::buildPlayerControls()
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(pixelRect(row.left, row.top, row.width, row.height));
         button->setText(QString::fromLatin1(row.caption));
-        button->setFont(fontOf(FrameFont, *this));
+        button->setFont(fontOf(FrameFont));
         setColours(*button, QColor(row.colour));
         connect(button, &QAbstractButton::clicked, this, row.handler);
         this->*row.member = button;
@@ -206,7 +205,7 @@ void frmvantryoptions::buildStatistics()
         auto* label = new platform::Label(Framemain);
         label->setObjectName(QString::fromLatin1(row.name));
         label->setGeometry(pixelRect(2000, row.top, row.width, 300));
-        label->setFont(fontOf(ComicSmall, *this));
+        label->setFont(fontOf(ComicSmall));
         giveBorder(*label);
         setColours(*label, QColor(0, 0, 192), QColor(255, 255, 255));
         this->*row.member = label;
@@ -215,7 +214,7 @@ void frmvantryoptions::buildStatistics()
 
 void frmvantryoptions::buildSettings()
 {
-    const QFont optionFont = fontOf({"MS Sans Serif", 8.25, false}, *this);
+    const QFont optionFont = fontOf({"MS Sans Serif", 8.25, false});
     for (std::int16_t i = 1; i <= 2; ++i) {
         auto* option = new platform::OptionButton(Framecounter);
         option->setObjectName(QStringLiteral("wincounter(%1)").arg(i));
@@ -245,7 +244,7 @@ void frmvantryoptions::buildSettings()
         option->setObjectName(QString::fromLatin1(row.name));
         option->setGeometry(pixelRect(120, row.top, 1650, 300));
         option->setCaption(QString::fromLatin1(row.caption));
-        option->setFont(fontOf(ComicSmall, *this));
+        option->setFont(fontOf(ComicSmall));
         setColours(*option, systemText());
         connect(option, &QAbstractButton::clicked, this, row.handler);
         this->*row.member = option;
@@ -254,7 +253,7 @@ void frmvantryoptions::buildSettings()
     Label5 = new platform::Label(Frame1);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->move(platform::pixelPoint(120, 720));
-    Label5->setFont(fontOf({"Comic Sans MS", 9, false}, *this));
+    Label5->setFont(fontOf({"Comic Sans MS", 9, false}));
     setColours(*Label5, QColor(192, 64, 0));
     Label5->setWordWrap(true);
     Label5->setFixedWidth(platform::pixels(1920));
@@ -277,13 +276,13 @@ void frmvantryoptions::buildSettings()
     fastslow->setGeometry(pixelRect(120, 720, 2895, 255));
     fastslow->setCaption(QStringLiteral("<<<Faster") + QString(30, QLatin1Char(' ')) +
                          QStringLiteral("Slower>>>"));
-    fastslow->setFont(fontOf(ComicSmall, *this));
+    fastslow->setFont(fontOf(ComicSmall));
     setColours(*fastslow, systemText());
 
     speedlab = new platform::Label(Framespeed);
     speedlab->setObjectName(QStringLiteral("speedlab"));
     speedlab->setGeometry(pixelRect(120, 960, 2535, 375));
-    speedlab->setFont(fontOf(ComicSmall, *this));
+    speedlab->setFont(fontOf(ComicSmall));
     setColours(*speedlab, QColor(0, 0, 255));
 }
 
