@@ -1,8 +1,11 @@
 #include "sdl_sound_player.h"
 
+#include "quiet_audio_libraries.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <limits>
 
 namespace platform {
@@ -11,6 +14,12 @@ namespace {
 
 constexpr int theChannel = 0;
 constexpr int mixBufferFrames = 1024;
+
+/// The only word on the audio when it is off: the audio libraries themselves are kept quiet.
+void reportSoundOff()
+{
+    std::fprintf(stderr, "vantry: sound is off: no audio device could be opened (%s)\n", SDL_GetError());
+}
 
 } // namespace
 
@@ -21,9 +30,13 @@ void SdlSoundPlayer::ChunkDeleter::operator()(Mix_Chunk* chunk) const
 
 SdlSoundPlayer::SdlSoundPlayer()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    quietAudioLibraries();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reportSoundOff();
         return;
+    }
     if (Mix_OpenAudio(outputRate, AUDIO_S16SYS, outputChannels, mixBufferFrames) != 0) {
+        reportSoundOff();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -16,8 +16,9 @@ namespace platform {
 /// channel, so a new sound cuts off the one playing. Each buffer is decoded
 /// once, on its first play, and kept until the player is destroyed: the
 /// buffers are expected to live (unchanged) for the whole run. Without an
-/// audio device every play is silent. SDL's audio is process-wide: keep one
-/// player at a time.
+/// audio device every play is silent, and the player says so once, in one
+/// line on standard error, while the audio libraries print nothing of their
+/// own. SDL's audio is process-wide: keep one player at a time.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     /// The mixed output: 16-bit signed samples, native byte order, interleaved stereo.

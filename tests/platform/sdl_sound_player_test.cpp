@@ -5,12 +5,18 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
+#include <regex>
+#include <string>
 
 namespace {
 
@@ -25,6 +31,8 @@ constexpr qint64 latency = 4096;
 constexpr qint64 window = rate / 10;
 constexpr double a4 = 440.0;
 constexpr double a5 = 880.0;
+/// Generous for a sanitizer build on a busy machine; the probe takes well under a second.
+constexpr int probeDeadlineMs = 60000;
 
 /// A 440 Hz tone in Microsoft ADPCM, made by sox when the tests are built.
 QByteArray adpcmTone()
@@ -179,18 +187,74 @@ INSTANTIATE_TEST_SUITE_P(Bytes, SdlSoundPlayerUnplayableTest,
                                                       [] { return pcmTone(22050, 16, a4, 1.0).left(44); }}),
                          [](const auto& named) { return std::string(named.param.name); });
 
-// Without a usable audio device the player is silent: playing, looping and ending do not fail.
-TEST(SdlSoundPlayerWithoutDevice, PlaysSilently)
+/// The sound player run in a process of its own by the probe program: how it ended, whether its
+/// audio device opened, and everything it printed on standard error.
+struct ProbeRun {
+    bool ranToItsEnd = false;
+    std::string said;
+    std::string errors;
+};
+
+/// Runs the probe with the given audio settings over those of the test's environment.
+ProbeRun runSoundPlayerProbe(const std::map<QString, QString>& audioSettings)
 {
-    qputenv("SDL_AUDIODRIVER", "no-such-audio-driver");
-    {
-        const QByteArray tone = pcmTone(22050, 16, a4, 0.1);
-        SdlSoundPlayer player;
-        player.play(tone, false);
-        player.play(tone, true);
-        player.play(QByteArray(), false);
-    }
-    qunsetenv("SDL_AUDIODRIVER");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : audioSettings)
+        environment.insert(name, value);
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(VANTRY_SOUND_PLAYER_PROBE), {});
+    ProbeRun run;
+    run.ranToItsEnd = probe.waitForFinished(probeDeadlineMs) && probe.exitStatus() == QProcess::NormalExit &&
+                      probe.exitCode() == 0;
+    run.said = probe.readAllStandardOutput().trimmed().toStdString();
+    run.errors = probe.readAllStandardError().toStdString();
+    return run;
+}
+
+struct DeviceLess {
+    const char* name;
+    const char* driver;
+};
+void PrintTo(const DeviceLess& printed, std::ostream* out)
+{
+    *out << printed.name;
+}
+
+class SdlSoundPlayerWithoutDeviceTest : public ::testing::TestWithParam<DeviceLess> {};
+
+// Without an audio device the player plays silently, and the process says so in one line of its
+// own: nothing of what the audio libraries would print reaches the terminal.
+TEST_P(SdlSoundPlayerWithoutDeviceTest, SaysOnceThatSoundIsOff)
+{
+    const ProbeRun run = runSoundPlayerProbe({{QStringLiteral("SDL_AUDIODRIVER"), GetParam().driver}});
+    ASSERT_TRUE(run.ranToItsEnd) << run.errors;
+    if (run.said == "open")
+        GTEST_SKIP() << "the audio driver \"" << GetParam().driver << "\" found a device on this machine";
+    EXPECT_EQ(run.said, "silent");
+    static const std::regex soundOffLine(
+        R"(vantry: sound is off: no audio device could be opened \([^\n]+\)\n)");
+    EXPECT_TRUE(std::regex_match(run.errors, soundOffLine)) << "standard error:\n" << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, SdlSoundPlayerWithoutDeviceTest,
+                         ::testing::Values(DeviceLess{"Alsa", "alsa"},
+                                           DeviceLess{"UnknownDriver", "no-such-audio-driver"}),
+                         [](const auto& named) { return std::string(named.param.name); });
+
+// With a working device neither the player nor the audio libraries print anything, not even the
+// disk driver's own notice that it writes to a file.
+TEST(SdlSoundPlayerWithDevice, PrintsNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const ProbeRun run = runSoundPlayerProbe(
+        {{QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk")},
+         {QStringLiteral("SDL_DISKAUDIOFILE"), folder.filePath(QStringLiteral("mixed.raw"))},
+         {QStringLiteral("SDL_DISKAUDIODELAY"), QStringLiteral("5")}});
+    ASSERT_TRUE(run.ranToItsEnd) << run.errors;
+    EXPECT_EQ(run.said, "open");
+    EXPECT_EQ(run.errors, "");
 }
 
 } // namespace
