@@ -1,13 +1,12 @@
 // The program's start: makes sure it is the only copy running, builds the
 // platform services and shows the main window.
 
+#include "shell/lost_connection_save.h"
 #include "shell/module_values.h"
-#include "shell/player_record_store.h"
 #include "shell/vantry.h"
 
 #include "platform/clock_mixed_random.h"
 #include "platform/closing_between_handlers.h"
-#include "platform/handler_scope.h"
 #include "platform/ini_settings_store.h"
 #include "platform/lost_connection_exit.h"
 #include "platform/qt_event_pump.h"
@@ -19,20 +18,7 @@
 #include "platform/single_instance.h"
 #include "platform/x11_display.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-
-#include <optional>
-
-namespace {
-
-/// The player's record as it stood when the game last waited for input, between handlers.
-struct RecordBetweenHandlers {
-    engine::PlayerRecord record;
-    QString slot;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -60,37 +46,24 @@ int main(int argc, char** argv)
     platform::QtLinkOpener link;
     platform::QtTimerClock timers;
 
+    const platform::Services services{random,  events,     messages, settings, sound,
+                                      display, programEnd, link,     timers};
     ModuleValues module;
-    vantry window({random, events, messages, settings, sound, display, programEnd, link, timers}, module);
+    vantry window(services, module);
 
     // A logout, or a kill with SIGTERM, SIGHUP or SIGINT, closes the window the
     // way its close box does once the running handler has ended: the record is
     // saved and the display restored.
     platform::ClosingBetweenHandlers closing(window);
 
-    // When the X connection breaks, Qt ends the program on the spot, possibly in
-    // the middle of a spin: the record is saved as it stood between handlers and
-    // the display given back over a new connection.
-    std::optional<RecordBetweenHandlers> between;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
-                     [&] {
-                         if (!platform::HandlerScope::instance().handlerRunning())
-                             between = RecordBetweenHandlers{module, module.PlayerSlot};
-                     });
+    // When the X connection breaks, Qt ends the program on the spot, possibly in the middle of a spin or a
+    // bet: the record is saved as closing would save it from the state between handlers, and the display
+    // given back over a new connection.
+    LostConnectionSave lostConnectionSave(window, module, services);
     const platform::LostConnectionExit lostConnection([&] {
         if (!window.isVisible())
             return;
-        const bool inHandler = platform::HandlerScope::instance().handlerRunning();
-        if (inHandler && between) {
-            static_cast<engine::PlayerRecord&>(module) = between->record;
-            module.PlayerSlot = between->slot;
-        }
-        // Between handlers an open gamble or series is settled as any other
-        // way of closing settles it.
-        if (!inHandler)
-            window.settleUnfinishedPlay();
-        if (!inHandler || between)
-            window.playerRecord().SavePlayerRecord();
+        lostConnectionSave.save();
         display.changeMode(0, 0);
     });
 

@@ -1,6 +1,7 @@
 #include "gamble_rules.h"
 
 #include "checked_arithmetic.h"
+#include "player_record.h"
 #include "symbols.h"
 
 #include <array>
@@ -85,6 +86,13 @@ std::optional<std::int32_t> totalAfterCollect(std::int32_t total, std::int32_t a
     if (!checkedAdd(total, atRisk) || !checkedAdd(total, -std::int64_t{spinWin}))
         return std::nullopt;
     return total;
+}
+
+void CollectAtRisk(PlayerRecord& p, std::int32_t atRisk, std::int32_t staked)
+{
+    checkedAdd(p.bank, atRisk);
+    if (const auto total = totalAfterCollect(p.total, atRisk, staked))
+        p.total = *total;
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct PlayerRecord;
+
 /// The three kinds of gamble bet: on the card's colour or on its suit.
 enum class GambleBetKind { Red, Black, Suit };
 
@@ -50,5 +52,10 @@ std::optional<std::int32_t> multipliedStake(std::int32_t amount, std::int32_t mu
 /// right in 32 bits; nullopt when either step would leave 32 bits, so that
 /// the total keeps its value.
 std::optional<std::int32_t> totalAfterCollect(std::int32_t total, std::int32_t atRisk, std::int32_t spinWin);
+
+/// The collect's coins: `atRisk` back into the credit, and the total raised
+/// by the gain on what DOUBLE UP `staked` (the win staked is in the total
+/// already). A statement that would leave 32 bits is skipped.
+void CollectAtRisk(PlayerRecord& p, std::int32_t atRisk, std::int32_t staked);
 
 } // namespace engine

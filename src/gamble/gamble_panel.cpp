@@ -8,6 +8,7 @@
 #include "cabinet/sound_bank.h"
 #include "cabinet/spin_controls.h"
 #include "engine/checked_arithmetic.h"
+#include "engine/closing_settlement.h"
 #include "engine/gamble_rules.h"
 #include "engine/history_row.h"
 #include "engine/player_record.h"
@@ -173,10 +174,16 @@ void GamblePanel::cancelbet_Click()
     CollectAtRisk();
 }
 
-void GamblePanel::returnAtRiskOnClosing()
+std::optional<engine::OpenGamble> GamblePanel::openGamble() const
 {
-    if (!pandouble->isHidden())
-        CollectAtRisk();
+    if (pandouble->isHidden())
+        return std::nullopt;
+    return engine::OpenGamble{m_staked};
+}
+
+void GamblePanel::closeOnClosing()
+{
+    pandouble->hide();
 }
 
 void GamblePanel::CollectAtRisk()
@@ -184,10 +191,7 @@ void GamblePanel::CollectAtRisk()
     engine::VantryFields& f = m_fields;
     pandouble->hide();
     m_cabinet.controls.setDoubleUpEnabled(false);
-    engine::checkedAdd(m_record.bank, f.AtRisk);
-    // The win staked is already in the total, so only the gain on it is added.
-    if (const auto total = engine::totalAfterCollect(m_record.total, f.AtRisk, m_staked))
-        m_record.total = *total;
+    engine::CollectAtRisk(m_record, f.AtRisk, m_staked);
     m_cabinet.displays.showCredit(m_record.bank);
     // `lblwin` keeps the money text of the stake that DOUBLE UP gave it.
     m_cabinet.displays.setWinCaption(cabinet::wholeText(f.AtRisk));

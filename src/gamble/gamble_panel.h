@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class Displays;
 class ReelWindows;
@@ -16,6 +17,7 @@ class SpinControls;
 class WinCountUp;
 namespace engine {
 struct GambleBet;
+struct OpenGamble;
 struct PlayerRecord;
 struct VantryFields;
 } // namespace engine
@@ -53,9 +55,11 @@ public:
 
     /// Whether the panel is showing (DOUBLE UP in play).
     bool isOpen() const;
-    /// The game is closing: an open gamble's amount at risk goes back to the
-    /// credit as TAKE WIN returns it, without its sound.
-    void returnAtRiskOnClosing();
+    /// The gamble in play, while the panel is open: what closing settles.
+    std::optional<engine::OpenGamble> openGamble() const;
+    /// The game is closing and has settled the gamble: the panel goes, so
+    /// that nothing is returned twice.
+    void closeOnClosing();
 
     const platform::ImageList& imagelistcards() const { return m_imagelistcards; }
 

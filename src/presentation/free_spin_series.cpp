@@ -118,12 +118,13 @@ void FreeSpinSeries::Timerrespin_Timer()
     m_controls.setKeyPreview(false);
 }
 
-void FreeSpinSeries::bankOnClosing()
+void FreeSpinSeries::stopOnClosing()
 {
     if (m_fields.FreeSpinsAwarded <= 0)
         return;
+    // The count-up's end would start the auto-play again.
+    m_presentation.countUp.stop();
     stopAutoPlay();
-    engine::BankFreeSpinSeries(m_fields, m_record);
     takewin->hide();
 }
 

@@ -48,9 +48,9 @@ public:
     void Timerrespin_Timer();
     void takewin_Click();
 
-    /// The game is closing: winnings of the series not yet taken are banked
-    /// as TAKE WIN banks them, and the rest of the series is given up.
-    void bankOnClosing();
+    /// The game is closing and plays the rest of the series out unseen:
+    /// nothing of it is shown and nothing plays on by itself any more.
+    void stopOnClosing();
 
     /// The count-up of a free spin has ended: the next one plays itself.
     void countUpEnded();

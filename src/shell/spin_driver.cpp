@@ -1,10 +1,11 @@
 #include "spin_driver.h"
 
+#include "engine_random.h"
+
 #include "cabinet/displays.h"
 #include "cabinet/sound_bank.h"
 #include "cabinet/spin_controls.h"
 #include "engine/player_record.h"
-#include "engine/random_source.h"
 #include "engine/spin_round.h"
 #include "engine/vantry_fields.h"
 #include "platform/handler_scope.h"
@@ -12,21 +13,6 @@
 #include "presentation/win_count_up.h"
 
 #include <utility>
-
-namespace {
-
-/// The platform's random source as the engine draws from it; the platform
-/// library knows nothing of the engine.
-class EngineRandom final : public engine::RandomSource {
-public:
-    explicit EngineRandom(platform::RandomSource& source) : m_source(source) {}
-    double reseedAndDraw() override { return m_source.reseedAndDraw(); }
-
-private:
-    platform::RandomSource& m_source;
-};
-
-} // namespace
 
 SpinDriver::SpinDriver(engine::VantryFields& fields, engine::PlayerRecord& record,
                        platform::EventPump& events, platform::RandomSource& random,

@@ -2,6 +2,7 @@
 
 #include "credit_lines_keyboard.h"
 #include "display_mode.h"
+#include "engine_random.h"
 #include "menus.h"
 #include "options_window_host.h"
 #include "player_record_store.h"
@@ -15,6 +16,7 @@
 #include "cabinet/reel_windows.h"
 #include "cabinet/sound_bank.h"
 #include "cabinet/spin_controls.h"
+#include "engine/closing_settlement.h"
 #include "gamble/gamble_panel.h"
 #include "platform/cabinet_surface.h"
 #include "platform/fonts.h"
@@ -32,6 +34,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+
+#include <optional>
 
 namespace {
 
@@ -204,8 +208,13 @@ void vantry::mnuexit_Click()
 
 void vantry::settleUnfinishedPlay()
 {
-    m_gamble->returnAtRiskOnClosing();
-    m_freeSpins->bankOnClosing();
+    // The engine settles the coins from the state alone, as it does when the X connection is lost; the
+    // window only puts away what would still show or play on.
+    const std::optional<engine::OpenGamble> gamble = m_gamble->openGamble();
+    m_gamble->closeOnClosing();
+    m_freeSpins->stopOnClosing();
+    EngineRandom random(m_services.random);
+    engine::SettleUnfinishedPlay(m_fields, mod, gamble, random);
 }
 
 void vantry::closeEvent(QCloseEvent* event)

@@ -47,9 +47,6 @@ public:
     void Form_Load();
     void Form_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode);
     void mnuexit_Click();
-    /// Before the record is saved on closing: an open gamble's stake and a
-    /// series' untaken winnings go back to the credit.
-    void settleUnfinishedPlay();
 
     // The shared spin state and the collaborators, for those that drive the
     // window from outside.
@@ -72,6 +69,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// Before the record is saved on closing: an open gamble's amount at risk
+    /// goes back to the credit, and a series is played out and banked.
+    void settleUnfinishedPlay();
     platform::CabinetSurface* buildCabinetSurface();
     void stackSurfaceDrawingBeneath();
 

@@ -1,3 +1,4 @@
+#include "known_spins.h"
 #include "scripted_random.h"
 
 #include "engine/player_record.h"
@@ -14,35 +15,10 @@
 namespace {
 
 using engine_test::ScriptedRandom;
-using Stops = std::array<int, 5>;
+using engine_test::Stops;
 
-/// Stops with known outcomes at 1 coin on 20 paylines, the same the window's tests play.
-namespace stops {
-/// No line symbol of reel 1 on reel 2, no wild, no scatter: wins nothing.
-constexpr Stops NoWin{2, 10, 2, 1, 1};
-/// A pair of Nines on the bottom rows of reels 1 and 2: paylines 3 and 7 pay 2 x the bet each.
-constexpr Stops NinePairs{2, 3, 2, 1, 1};
-/// Rocks in the top rows of reels 1, 3 and 5 and no line win: three scatters, pays 100.
-constexpr Stops ThreeRocks{1, 5, 1, 1, 9};
-/// Four scatters (Rocks on reels 1, 3 and 5, the Map of reel 2 in cell 5), no line win: pays 200.
-constexpr Stops FourScatters{1, 1, 1, 1, 7};
-/// Paying runs through the Map of reel 2 in cell 5, no Rock: pays 16.
-constexpr Stops WildOnPaidRuns{2, 1, 2, 1, 1};
-/// Two pairs of Nines (pay 4) and the Map of reel 4 in cell 10, beyond the pairs.
-constexpr Stops WildBeyondPaidRuns{2, 3, 2, 9, 1};
-/// The Map of reel 4 in cell 10 and no win.
-constexpr Stops WildWithoutAWin{2, 6, 2, 9, 1};
-/// A Rock in cell 1 and the Map in cell 5, no line win: the scatter pay of 20.
-constexpr Stops RockAndMap{1, 1, 2, 1, 1};
-} // namespace stops
-
-/// Draws of the one-in-four acceptance (r = 1 keeps every spin), of the
-/// multiplier (x = 1 of 25 is x10, x = 6 is x3) and of the two musics.
-const double Keep = ScriptedRandom::forWhole(1, 4);
-const double Times10 = ScriptedRandom::forWhole(1, 25);
-const double Times3 = ScriptedRandom::forWhole(6, 25);
-const double FirstMusic = ScriptedRandom::forWhole(1, 2);
-const double SecondMusic = ScriptedRandom::forWhole(2, 2);
+using namespace engine_test::draws;
+namespace stops = engine_test::stops;
 
 /// Records the window's hooks in order, with what each can see of the counters.
 class RecordedEffects final : public engine::SpinEffects {

@@ -1,6 +1,7 @@
 // A termination signal at any stage of a spin, a gamble or a free-spin series: the record saved is the one
 // the player sees once the running handler has ended, with an open gamble's stake back in the credit and a
-// series' untaken winnings banked. DOUBLE UP on a banked series counts only its gain in the total.
+// series played out and banked at its one stake. DOUBLE UP on a banked series counts only its gain in the
+// total.
 
 #include "play_moments.h"
 
@@ -25,18 +26,37 @@ void PrintTo(const SignalCase& printed, std::ostream* out)
 
 class SignalsDuringPlayTest : public PlayMomentsFixture, public ::testing::WithParamInterface<SignalCase> {
 protected:
-    /// The record the game must save: what the player sees between handlers, settled.
+    /// The record the game must save: what the player sees between handlers, settled. A running series is
+    /// played out on the draws `scriptRestOfSeries` gives it, which win nothing: its winnings so far are
+    /// banked, and its one stake, given back so far, is kept.
     struct Expected {
         std::int32_t bank, total, wager, games;
     };
     Expected settled()
     {
-        std::int32_t bank = mod.bank;
+        Expected expected{mod.bank, mod.total, mod.wager, mod.games};
         if (shown(pictureBox("pandouble")))
-            bank += fields().AtRisk;
+            expected.bank += fields().AtRisk;
         if (fields().FreeSpinsAwarded > 0)
-            bank += fields().FreeSpinWin;
-        return {bank, mod.total, mod.wager, mod.games};
+            expected.bank += fields().FreeSpinWin;
+        if (fields().FreeSpinsPlayed < fields().FreeSpinsAwarded) {
+            const std::int16_t stake = fields().stake();
+            expected.bank -= stake;
+            expected.wager += stake;
+            expected.games += 1;
+        }
+        return expected;
+    }
+
+    /// The draws of the series' remaining free spins, each winning nothing, for closing to play out.
+    void scriptRestOfSeries()
+    {
+        for (int spin = fields().FreeSpinsPlayed; spin < fields().FreeSpinsAwarded; ++spin) {
+            fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3],
+                                   stops::NoWin[4]);
+            fakes.random.push({testing_support::ScriptedRandom::forWhole(1, 25),
+                               testing_support::ScriptedRandom::forWhole(1, 4)});
+        }
     }
 
     /// Runs the stage; the signal is raised inside it, or between handlers for the stages that are.
@@ -85,7 +105,9 @@ TEST_P(SignalsDuringPlayTest, SavesTheSettledRecordOfTheHandlersEnd)
     runStage(GetParam().stage);
     EXPECT_EQ(fakes.settings.sectionWrites, 0) << "saved inside a handler";
     const Expected expected = settled();
+    scriptRestOfSeries();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.programEnd.ends > 0; }));
+    EXPECT_EQ(fakes.random.remaining(), 0u) << "every free spin left was played";
     EXPECT_EQ(fakes.settings.sectionWrites, 1);
     EXPECT_EQ(fakes.settings.value("player1", "bank"), QString::number(expected.bank));
     EXPECT_EQ(fakes.settings.value("player1", "total"), QString::number(expected.total));

@@ -12,5 +12,7 @@ inline constexpr std::array<int, 5> NoWin{2, 10, 2, 1, 1};
 inline constexpr std::array<int, 5> NinePairs{2, 3, 2, 1, 1};
 /// Rocks in the top rows of reels 1, 3 and 5 and no line win: three scatters.
 inline constexpr std::array<int, 5> ThreeRocks{1, 5, 1, 1, 9};
+/// Paying runs through the Map of reel 2 in cell 5, no Rock: pays 16, multiplied in a series.
+inline constexpr std::array<int, 5> WildOnPaidRuns{2, 1, 2, 1, 1};
 
 } // namespace stops

@@ -134,19 +134,4 @@ TEST_F(StartupExitTest, ClosingDuringAnOpenGambleReturnsTheAmountAtRisk)
     EXPECT_EQ(fakes.programEnd.ends, 1);
 }
 
-TEST_F(StartupExitTest, ExitDuringASeriesBanksItsUntakenWinnings)
-{
-    // The series' winnings not yet taken are banked as TAKE WIN banks them; the rest of the series is
-    // given up.
-    startGame();
-    mod.bank = 300;
-    fields().FreeSpinsAwarded = 11;
-    fields().FreeSpinsPlayed = 4;
-    fields().FreeSpinWin = 250;
-    menuItem("mnuexit")->trigger();
-    EXPECT_EQ(fakes.settings.value("player1", "bank"), "550");
-    EXPECT_EQ(fields().FreeSpinsAwarded, 0);
-    EXPECT_FALSE(timer("Timerrespin")->isEnabled());
-}
-
 } // namespace

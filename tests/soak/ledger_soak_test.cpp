@@ -3,9 +3,15 @@
 // coins put in, less the stakes, plus the wins, plus the gambles' results, as the test's own ledger counts
 // them; and the record's counters match the ledger. VANTRY_SOAK_SPINS sets the number of paid spins.
 // Clicks and keys queued during spins (which must act on nothing), gambles of both kinds, series, Quick
-// Credit and closing with the record reloaded are mixed in.
+// Credit and closing with the record reloaded are mixed in; closing in a series plays it out, which the
+// ledger foresees by replaying the rest of the series on copies of the game's state and of the generator.
 
 #include "cabinet_fixture.h"
+
+#include "shell/engine_random.h"
+
+#include "engine/spin_effects.h"
+#include "engine/spin_round.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -172,6 +178,12 @@ protected:
 
     void playSeries(std::int64_t stake)
     {
+        // Now and then the game is closed in the series: here right after the trigger, further on between
+        // free spins or in place of TAKE WIN.
+        if (draw() < 0.05) {
+            closeInSeries(stake);
+            return;
+        }
         std::int64_t counted = f().FreeSpinWin;
         for (;;) {
             fakes.timers.advance(500);
@@ -184,17 +196,48 @@ protected:
                 ledger.games += 1;
             }
             expectBalanced("free spin");
+            if (HasFatalFailure())
+                return;
             if (ended)
                 break;
-            if (draw() < 0.01) {
-                closeAndReopen();
-                // Closing banked the series; its last stake was never taken.
-                expectBalanced("closed in a series");
+            if (draw() < 0.003) {
+                closeInSeries(stake);
                 return;
             }
         }
+        if (draw() < 0.1) {
+            closeInSeries(stake);
+            return;
+        }
         QTest::mouseClick(button(QStringLiteral("takewin")), Qt::LeftButton);
         expectBalanced("take win");
+    }
+
+    /// Closes the game in a series and reopens it. The ledger foresees the play-out on its own: the rest of
+    /// the series replayed by the engine on copies of the game's state and of the generator, each spin's win
+    /// counted, and the series' one stake, given back so far, taken.
+    void closeInSeries(std::int64_t stake)
+    {
+        engine::VantryFields replayed = f();
+        engine::PlayerRecord record = *mod;
+        SeededRandom generator = random;
+        EngineRandom draws(generator);
+        engine::SpinEffects unseen;
+        const bool running = replayed.FreeSpinsPlayed < replayed.FreeSpinsAwarded;
+        std::int64_t won = 0;
+        while (replayed.FreeSpinsPlayed < replayed.FreeSpinsAwarded) {
+            engine::PlaySpin(replayed, record, draws, unseen);
+            won += replayed.SpinWin;
+        }
+        if (running) {
+            ledger.stakes += stake;
+            ledger.games += 1;
+        }
+        ledger.wins += won;
+
+        closeAndReopen();
+        ASSERT_EQ(random.draws, generator.draws) << "closing took other draws than the series' rest";
+        expectBalanced("closed in a series");
     }
 
     void gamble()

@@ -24,6 +24,10 @@ class ScriptedRandom : public platform::RandomSource {
 public:
     double reseedAndDraw() override;
     void push(std::initializer_list<double> values) { m_values.insert(m_values.end(), values); }
+    void push(const std::vector<double>& values)
+    {
+        m_values.insert(m_values.end(), values.begin(), values.end());
+    }
     /// u that makes 1 + floor(n u) come out as `whole` (1..n).
     static double forWhole(int whole, int n) { return (whole - 0.5) / n; }
     /// Scripts five reel stops.
