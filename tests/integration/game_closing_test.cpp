@@ -1,10 +1,7 @@
 // How the real game ends on a real X server when things go wrong around it: its X connection killed
 // from outside, a second copy started beside it, and a settings folder in every bad state.
 
-#include "game_process.h"
-#include "polling.h"
-
-#include "xorg_server_test.h"
+#include "game_on_server_test.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,7 +9,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QSize>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <X11/Xlib.h>
@@ -49,47 +45,7 @@ void killClientOf(const QString& displayName, WindowId window)
     XCloseDisplay(connection);
 }
 
-class GameClosingTest : public XorgServerTest {
-protected:
-    void SetUp() override
-    {
-        XorgServerTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(QDir().mkpath(settingsFolder()));
-    }
-
-    QString settingsFolder() const { return home.filePath(QStringLiteral(".config/vesk")); }
-    QString settingsFile() const { return settingsFolder() + QStringLiteral("/vantry.ini"); }
-
-    void seedRecord(const QByteArray& text) const
-    {
-        QFile seeded(settingsFile());
-        ASSERT_TRUE(seeded.open(QIODevice::WriteOnly | QIODevice::Append));
-        seeded.write(text);
-    }
-
-    /// Starts a copy of the game and waits until its cabinet shows in 800 x 600.
-    void startGame(const QString& player = QString())
-    {
-        game.emplace(*server, home.path());
-        ASSERT_TRUE(game->started()) << "cannot run " << VANTRY_GAME_PROGRAM;
-        ASSERT_TRUE(becomes([&] { return server->currentMode() == gameMode; }));
-        ASSERT_TRUE(becomes(
-            [&] { return server->topLevelWindow(mainTitle + player, TitleMatch::Whole).has_value(); }));
-    }
-
-    QString stored(const QString& key) const
-    {
-        return QSettings(settingsFile(), QSettings::IniFormat)
-            .value(QStringLiteral("player1/") + key)
-            .toString();
-    }
-
-    QTemporaryDir home;
-    std::optional<GameProcess> game;
-};
+using GameClosingTest = GameOnServerTest;
 
 // The window system kills the game's X connection: the game still saves its record and gives the display
 // back its 1024 x 768, over a connection of its own.

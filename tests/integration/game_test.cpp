@@ -2,10 +2,7 @@
 // server: the display mode it takes and gives back, the record it saves, the
 // large-fonts refusal, and a screenshot of the cabinet.
 
-#include "game_process.h"
-#include "polling.h"
-
-#include "xorg_server_test.h"
+#include "game_on_server_test.h"
 
 #include "asset_paths.h"
 
@@ -17,7 +14,6 @@
 #include <QSettings>
 #include <QSize>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -75,34 +71,14 @@ int distinctColours(const QImage& image)
 }
 
 /// A fresh X server and home folder for each test.
-class GameTest : public XorgServerTest {
+class GameTest : public GameOnServerTest {
 protected:
-    using XorgServerTest::XorgServerTest;
-
-    void SetUp() override
-    {
-        XorgServerTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(home.isValid());
-    }
-
-    void startGame()
-    {
-        game.emplace(*server, home.path());
-        ASSERT_TRUE(game->started()) << "cannot run " << VANTRY_GAME_PROGRAM;
-    }
-
-    QString settingsFile() const { return home.filePath(QStringLiteral(".config/vesk/vantry.ini")); }
+    using GameOnServerTest::GameOnServerTest;
 
     std::optional<WindowId> mainWindow() const
     {
         return server->topLevelWindow(mainTitle, TitleMatch::Start);
     }
-
-    QTemporaryDir home;
-    // Declared after the server (in the base), so the game ends before its server does.
-    std::optional<GameProcess> game;
 };
 
 // Start-up takes the display to 800 x 600 and loads slot 1's record; SIGTERM closes the game the way its
@@ -117,7 +93,7 @@ TEST_F(GameTest, RunsIn800x600AndSavesAndRestoresTheDisplayOnSigterm)
     seeded.write("[player1]\nbank=1234\ncurrentplayer=Ann\nreelspeed=0\n");
     seeded.close();
 
-    startGame();
+    launchGame();
     ASSERT_TRUE(becomes([&] { return server->currentMode() == gameMode; }))
         << "still in " << ::testing::PrintToString(server->currentMode());
     ASSERT_TRUE(
@@ -143,7 +119,7 @@ TEST_F(GameTest, RunsIn800x600AndSavesAndRestoresTheDisplayOnSigterm)
 // cabinet picture unscaled at its top left, and the whole of it painted.
 TEST_F(GameTest, ShowsTheCabinetIn639x442Pixels)
 {
-    startGame();
+    launchGame();
     std::optional<WindowId> window;
     ASSERT_TRUE(becomes([&] { return (window = mainWindow()).has_value(); }));
     ASSERT_TRUE(becomes([&] { return clientAreaTop(server->capture(*window)) >= 0; }))
@@ -177,7 +153,7 @@ protected:
 // with the display untouched and nothing saved.
 TEST_F(LargeFontsGameTest, ShowsTheLargeFontsBoxThenEndsWithoutChanges)
 {
-    startGame();
+    launchGame();
     std::optional<WindowId> box;
     ASSERT_TRUE(becomes(
         [&] { return (box = server->topLevelWindow(largeFontsTitle, TitleMatch::Whole)).has_value(); }));

@@ -3,11 +3,7 @@
 // switches at once, the cabinet it moves and sizes, the mode the exit gives
 // back, and a screenshot of the window.
 
-#include "game_process.h"
-#include "polling.h"
-#include "server_input.h"
-
-#include "xorg_server_test.h"
+#include "game_with_input_test.h"
 
 #include "platform/twips.h"
 
@@ -16,7 +12,6 @@
 #include <QImage>
 #include <QRect>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <X11/keysym.h>
@@ -30,7 +25,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using integration::ServerInput;
 using testing_support::TitleMatch;
 using testing_support::WindowId;
 
@@ -49,27 +43,8 @@ int distinctColours(const QImage& image)
     return static_cast<int>(colours.size());
 }
 
-class OptionsScreenSizeTest : public XorgServerTest {
+class OptionsScreenSizeTest : public GameWithInputTest {
 protected:
-    void SetUp() override
-    {
-        XorgServerTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(home.isValid());
-        input.emplace(server->displayName());
-        ASSERT_TRUE(input->ready()) << "the server offers no XTEST input";
-    }
-
-    void startGame()
-    {
-        game.emplace(*server, home.path());
-        ASSERT_TRUE(game->started()) << "cannot run " << VANTRY_GAME_PROGRAM;
-        ASSERT_TRUE(becomes([&] { return server->currentMode() == QSize(800, 600); }));
-        ASSERT_TRUE(
-            becomes([&] { return (cabinet = server->topLevelWindow(mainTitle, TitleMatch::Start)); }));
-    }
-
     /// Chooses "Options" on the menu bar from the keyboard: Alt, then right past "about" and "Paytable".
     void chooseOptions()
     {
@@ -93,11 +68,6 @@ protected:
         });
         return painted;
     }
-
-    QTemporaryDir home;
-    std::optional<ServerInput> input;
-    std::optional<GameProcess> game;
-    std::optional<WindowId> cabinet;
 };
 
 /// A point of a control in the options window: the control's twips position within its containers, plus

@@ -1,0 +1,77 @@
+#pragma once
+
+// A test of the real game program on a fresh Xorg dummy server of its own,
+// with a home and settings folder of its own.
+
+#include "game_process.h"
+#include "polling.h"
+#include "xorg_server_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+class GameOnServerTest : public XorgServerTest {
+protected:
+    using XorgServerTest::XorgServerTest;
+
+    void SetUp() override
+    {
+        XorgServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+    }
+
+    /// Starts a copy of the game, without waiting for anything it shows.
+    void launchGame()
+    {
+        game.emplace(*server, home.path());
+        ASSERT_TRUE(game->started()) << "cannot run " << VANTRY_GAME_PROGRAM;
+    }
+
+    /// Starts a copy of the game and waits until its cabinet, titled for `player`, shows in 800 x 600.
+    void startGame(const QString& player = QString())
+    {
+        launchGame();
+        ASSERT_TRUE(integration::becomes([&] { return server->currentMode() == QSize(800, 600); }));
+        ASSERT_TRUE(integration::becomes([&] {
+            return (cabinet = server->topLevelWindow(QStringLiteral("Current Player       ") + player,
+                                                     testing_support::TitleMatch::Start))
+                .has_value();
+        }));
+    }
+
+    QString settingsFolder() const { return home.filePath(QStringLiteral(".config/vesk")); }
+    QString settingsFile() const { return settingsFolder() + QStringLiteral("/vantry.ini"); }
+
+    /// Adds `text` to the settings file before the game starts.
+    void seedRecord(const QByteArray& text) const
+    {
+        QFile seeded(settingsFile());
+        ASSERT_TRUE(seeded.open(QIODevice::WriteOnly | QIODevice::Append));
+        seeded.write(text);
+    }
+
+    /// A value of slot 1's record as the settings file holds it.
+    QString stored(const QString& key) const
+    {
+        return QSettings(settingsFile(), QSettings::IniFormat)
+            .value(QStringLiteral("player1/") + key)
+            .toString();
+    }
+
+    QTemporaryDir home;
+    // Declared after the server (in the base), so the game ends before its server does.
+    std::optional<GameProcess> game;
+    /// The main window, once `startGame` has seen it.
+    std::optional<testing_support::WindowId> cabinet;
+};
