@@ -6,9 +6,11 @@
 
 namespace platform {
 
-/// Sleeps block the user-interface thread; the pump runs paints and timer
-/// ticks, and hands the player's input to `InputBetweenHandlers`, which holds
-/// or drops it while the handler that pumps runs.
+/// Sleeps block the user-interface thread for the player's input and the
+/// timers, and end at once when the game is asked to end; the pump runs
+/// paints and timer ticks, and hands the player's input to
+/// `InputBetweenHandlers`, which holds or drops it while the handler that
+/// pumps runs.
 class QtEventPump final : public EventPump {
 public:
     QtEventPump() { m_clock.start(); }

@@ -50,6 +50,19 @@ void ServerInput::click(testing_support::WindowId window, QPoint at) const
     send();
 }
 
+void ServerInput::pressCloseBox(testing_support::WindowId window) const
+{
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(m_display.get(), "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display.get(), "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display.get(), window, False, NoEventMask, &close);
+    XSync(m_display.get(), False);
+}
+
 void ServerInput::queueKeys(std::initializer_list<KeySym> keys, KeySym modifier) const
 {
     if (modifier)

@@ -34,6 +34,8 @@ public:
     void typeKeys(std::initializer_list<KeySym> keys, KeySym modifier = 0) const;
     /// A left click at a point of the window.
     void click(testing_support::WindowId window, QPoint at) const;
+    /// A click on the window's close box, as a window manager passes it on: the window is asked to close.
+    void pressCloseBox(testing_support::WindowId window) const;
 
     /// The same input, queued on the connection without being sent: what is queued reaches the server
     /// in one piece at `send`, so the program finds it all in its queue at once, in order. A click is

@@ -25,7 +25,7 @@ TEST(QtEventPump, SleepHoldsTicksThatThePumpThenRuns)
 {
     platform::QtEventPump pump;
     int ticks = 0;
-    QTimer::singleShot(0, [&] { ++ticks; });
+    QTimer::singleShot(1, Qt::PreciseTimer, [&] { ++ticks; });
 
     QElapsedTimer clock;
     clock.start();
@@ -67,7 +67,10 @@ protected:
 // is already waiting in the event loop, is a signal the loop has not read yet, or arrives during a pause.
 TEST_P(SleepAfterCloseRequestTest, PausesReturnAtOnce)
 {
-    const platform::TerminationSignals router;
+    platform::TerminationSignals router;
+    // As the game's closing wires them: a signal read by the event loop is a close request.
+    QObject::connect(&router, &platform::TerminationSignals::closeRequested, &HandlerScope::instance(),
+                     &HandlerScope::requestClose);
     platform::QtEventPump pump;
     const HandlerScope::Running handler;
     GetParam().request(*this);
