@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QSettings>
 #include <QSize>
 #include <QString>
@@ -17,6 +19,18 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+
+/// How many colours the image shows: a painted cabinet shows thousands, an empty window one.
+inline int distinctColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
+}
 
 class GameOnServerTest : public XorgServerTest {
 protected:
@@ -48,6 +62,18 @@ protected:
                                                      testing_support::TitleMatch::Start))
                 .has_value();
         }));
+    }
+
+    /// What the cabinet shows once it has painted itself and settled: many colours, and two captures in a
+    /// row agree. A null image when it does not settle.
+    QImage settledCabinet() const
+    {
+        QImage shown;
+        const bool settled = integration::becomes([&] {
+            const QImage previous = std::exchange(shown, server->capture(*cabinet));
+            return distinctColours(shown) > 1000 && shown == previous;
+        });
+        return settled ? shown : QImage();
     }
 
     QString settingsFolder() const { return home.filePath(QStringLiteral(".config/vesk")); }

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSet>
 #include <QSettings>
 #include <QSize>
 #include <QStringList>
@@ -58,16 +57,6 @@ int clientAreaTop(const QImage& shown)
             return top;
     }
     return -1;
-}
-
-int distinctColours(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
 }
 
 /// A fresh X server and home folder for each test.

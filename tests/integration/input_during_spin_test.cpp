@@ -61,8 +61,9 @@ TEST_P(InputDuringSpinThenCloseTest, OnlyTheFirstClickPlaysAndTheCloseCutsTheRee
     seedRecord("[player1]\nbank=400\namountinvested=400\nreelspeed=10\nwinroll=0\n");
     startGame();
     input->focus(*cabinet);
-    const QImage before = server->capture(*cabinet);
-    ASSERT_FALSE(before.isNull());
+    // Settled first, so that the next change the cabinet shows is the spin's.
+    const QImage before = settledCabinet();
+    ASSERT_FALSE(before.isNull()) << "the cabinet never settled";
 
     // Sent in one piece: the keys and the second click are in the program's queue before its spin ends.
     input->queueClick(onScreen(135, 6000, 1305, 600)); // play(1)

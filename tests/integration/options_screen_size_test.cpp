@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRect>
-#include <QSet>
 #include <QThread>
 
 #include <X11/keysym.h>
@@ -32,16 +31,6 @@ using integration::becomes;
 using integration::deadline;
 const QString mainTitle = QStringLiteral("Current Player       ");
 const QString optionsTitle = QStringLiteral("Vantry Options");
-
-int distinctColours(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
-}
 
 class OptionsScreenSizeTest : public GameWithInputTest {
 protected:
