@@ -1,11 +1,12 @@
-// The program's start: makes sure it is the only copy running, builds the
-// platform services and shows the main window.
+// The program's start: catches the requests to end it, makes sure it is the
+// only copy running, builds the platform services and shows the main window.
 
 #include "shell/lost_connection_save.h"
 #include "shell/module_values.h"
 #include "shell/vantry.h"
 
 #include "platform/clock_mixed_random.h"
+#include "platform/close_requests.h"
 #include "platform/closing_between_handlers.h"
 #include "platform/ini_settings_store.h"
 #include "platform/lost_connection_exit.h"
@@ -16,16 +17,24 @@
 #include "platform/qt_timer_clock.h"
 #include "platform/sdl_sound_player.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 #include "platform/x11_display.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // A logout, or a kill with SIGTERM, SIGHUP or SIGINT, is caught from the first moment, before any
+    // library can take it for its own, and waits for the event loop. There it closes what is open: a box
+    // of the start-up answers, the main window closes the way its close box does once the running
+    // handler has ended, saving the record and restoring the display.
+    platform::TerminationSignals termination;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantry"));
     QApplication::setOrganizationName(QStringLiteral("vesk"));
     QApplication::setDesktopFileName(QStringLiteral("au.vesk.Vantry"));
+
+    const platform::CloseRequests closeRequests(termination);
 
     platform::QtMessageBoxes messages;
     // A second copy would take the first one's 800 x 600 for the user's mode and
@@ -51,9 +60,6 @@ int main(int argc, char** argv)
     ModuleValues module;
     vantry window(services, module);
 
-    // A logout, or a kill with SIGTERM, SIGHUP or SIGINT, closes the window the
-    // way its close box does once the running handler has ended: the record is
-    // saved and the display restored.
     platform::ClosingBetweenHandlers closing(window);
 
     // When the X connection breaks, Qt ends the program on the spot, possibly in the middle of a spin or a
@@ -67,6 +73,9 @@ int main(int argc, char** argv)
         display.changeMode(0, 0);
     });
 
+    // Asked to end before the window has loaded: nothing has been changed yet, and nothing is.
+    if (termination.pending())
+        return 0;
     window.Show();
     return QApplication::exec();
 }

@@ -9,12 +9,10 @@ namespace platform {
 
 ClosingBetweenHandlers::ClosingBetweenHandlers(QWidget& window) : m_window(window)
 {
-    HandlerScope& scope = HandlerScope::instance();
-    scope.setCloseAction([this] {
+    HandlerScope::instance().setCloseAction([this] {
         if (m_window.isVisible())
             m_window.close();
     });
-    connect(&m_signals, &TerminationSignals::closeRequested, &scope, &HandlerScope::requestClose);
     m_window.installEventFilter(this);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/termination_signals.h"
-
 #include <QObject>
 
 class QWidget;
@@ -9,10 +7,10 @@ class QWidget;
 namespace platform {
 
 /// Closes the main window the way its close box does when the game is told
-/// to end from outside (SIGTERM, SIGHUP, SIGINT, the session ending), and
-/// makes those requests and the close box wait until no handler runs
-/// (`HandlerScope`). A window that is not on the screen (the game ended
-/// before it was shown, or has closed already) is left alone.
+/// to end from outside (the requests of `CloseRequests`), and makes those
+/// requests and the close box wait until no handler runs (`HandlerScope`).
+/// A window that is not on the screen (the game ended before it was shown,
+/// or has closed already) is left alone.
 class ClosingBetweenHandlers final : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +22,6 @@ protected:
 
 private:
     QWidget& m_window;
-    TerminationSignals m_signals;
 };
 
 } // namespace platform

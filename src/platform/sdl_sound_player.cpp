@@ -31,6 +31,9 @@ void SdlSoundPlayer::ChunkDeleter::operator()(Mix_Chunk* chunk) const
 SdlSoundPlayer::SdlSoundPlayer()
 {
     quietAudioLibraries();
+    // SDL would take SIGTERM and SIGINT for an event of its own that nothing
+    // here reads: they belong to the game's closing.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reportSoundOff();
         return;

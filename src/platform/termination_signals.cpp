@@ -1,8 +1,5 @@
 #include "termination_signals.h"
 
-#include <QGuiApplication>
-#include <QSocketNotifier>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -38,14 +35,14 @@ extern "C" void notifyEventLoop(int)
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
+TerminationSignals::TerminationSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, m_sockets.data()) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, m_sockets.data()) != 0) {
+        m_sockets = {-1, -1};
         return;
+    }
     signalWriteSocket.store(m_sockets[0]);
     signalReadSocket.store(m_sockets[1]);
-    m_notifier = new QSocketNotifier(m_sockets[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPendingSignals);
 
     struct sigaction action {};
     action.sa_handler = notifyEventLoop;
@@ -53,9 +50,6 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < handledSignals.size(); ++i)
         ::sigaction(handledSignals[i], &action, &m_previousHandlers[i]);
-
-    if (qGuiApp)
-        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TerminationSignals::closeRequested);
 }
 
 TerminationSignals::~TerminationSignals()
@@ -66,9 +60,27 @@ TerminationSignals::~TerminationSignals()
         ::sigaction(handledSignals[i], &m_previousHandlers[i], nullptr);
     signalWriteSocket.store(-1);
     signalReadSocket.store(-1);
-    m_notifier->setEnabled(false);
     ::close(m_sockets[0]);
     ::close(m_sockets[1]);
+}
+
+bool TerminationSignals::pending() const
+{
+    if (m_sockets[1] < 0)
+        return false;
+    pollfd request{m_sockets[1], POLLIN, 0};
+    return ::poll(&request, 1, 0) > 0;
+}
+
+bool TerminationSignals::take()
+{
+    if (m_sockets[1] < 0)
+        return false;
+    bool taken = false;
+    std::array<char, 64> bytes{};
+    while (::read(m_sockets[1], bytes.data(), bytes.size()) > 0)
+        taken = true;
+    return taken;
 }
 
 void TerminationSignals::sleepUnlessSignalled(int milliseconds)
@@ -80,23 +92,15 @@ void TerminationSignals::sleepUnlessSignalled(int milliseconds)
         std::this_thread::sleep_until(end);
         return;
     }
-    // Only polled, never read: the byte stays for the event loop's notifier.
-    pollfd pending{socket, POLLIN, 0};
+    // Only polled, never read: the byte stays for the event loop.
+    pollfd request{socket, POLLIN, 0};
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
-        const int ready = ::poll(&pending, 1, static_cast<int>(std::max<std::int64_t>(left, 0)));
+        const int ready = ::poll(&request, 1, static_cast<int>(std::max<std::int64_t>(left, 0)));
         // A signal that interrupts the wait has written its byte: the next poll sees it.
         if (ready >= 0 || errno != EINTR)
             return;
     }
-}
-
-void TerminationSignals::readPendingSignals()
-{
-    std::array<char, 64> bytes{};
-    while (::read(m_sockets[1], bytes.data(), bytes.size()) > 0) {
-    }
-    emit closeRequested();
 }
 
 } // namespace platform

@@ -2,11 +2,12 @@
 // its handler runs to its end, and only then does the window's closing path run (or, on the large-fonts
 // path, nothing is saved at all).
 
+#include "program_closing.h"
+
 #include "support/fake_services.h"
 
 #include "shell/vantry.h"
 
-#include "platform/closing_between_handlers.h"
 #include "platform/qt_message_boxes.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ protected:
                                                              fakes.settings, fakes.sound, fakes.display,
                                                              fakes.programEnd, fakes.link, fakes.timers},
                                           mod);
-        closing = std::make_unique<platform::ClosingBetweenHandlers>(*window);
+        closing = std::make_unique<ProgramClosing>(*window);
         // Raises the signal once a box is open; a box still open long after is closed as a failure.
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [this] {
@@ -74,7 +75,7 @@ protected:
     platform::QtMessageBoxes boxes;
     ModuleValues mod;
     std::unique_ptr<vantry> window;
-    std::unique_ptr<platform::ClosingBetweenHandlers> closing;
+    std::unique_ptr<ProgramClosing> closing;
     QTimer poll;
     bool raised = false;
     bool stayedOpen = false;

@@ -4,9 +4,8 @@
 // through to TAKE WIN in a window of their own.
 
 #include "cabinet_fixture.h"
+#include "program_closing.h"
 #include "series_script.h"
-
-#include "platform/closing_between_handlers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -132,7 +131,7 @@ protected:
 TEST_P(ClosingInSeriesTest, PlaysTheSeriesOutAndKeepsItsOneStake)
 {
     const auto [stage, way] = GetParam();
-    const platform::ClosingBetweenHandlers closing(*window);
+    const ProgramClosing closing(*window);
     fakes.random.push(drawsOf(Series));
     closeAt(stage, way);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.programEnd.ends > 0; }));

@@ -4,8 +4,7 @@
 // total.
 
 #include "play_moments.h"
-
-#include "platform/closing_between_handlers.h"
+#include "program_closing.h"
 
 #include <csignal>
 #include <optional>
@@ -101,7 +100,7 @@ protected:
 
 TEST_P(SignalsDuringPlayTest, SavesTheSettledRecordOfTheHandlersEnd)
 {
-    const platform::ClosingBetweenHandlers closing(*window);
+    const ProgramClosing closing(*window);
     runStage(GetParam().stage);
     EXPECT_EQ(fakes.settings.sectionWrites, 0) << "saved inside a handler";
     const Expected expected = settled();

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <csignal>
+
+#include <sys/types.h>
+
 namespace {
 
 constexpr std::chrono::milliseconds killDeadline{5000};
@@ -39,6 +43,12 @@ GameProcess::~GameProcess()
         m_process.kill();
         m_process.waitForFinished(static_cast<int>(killDeadline.count()));
     }
+}
+
+void GameProcess::sendSignal(int signal)
+{
+    if (running())
+        ::kill(static_cast<pid_t>(m_process.processId()), signal);
 }
 
 bool GameProcess::endsCleanlyWithin(std::chrono::milliseconds deadline)

@@ -1,3 +1,4 @@
+#include "platform/close_requests.h"
 #include "platform/handler_scope.h"
 #include "platform/qt_event_pump.h"
 #include "platform/termination_signals.h"
@@ -67,10 +68,9 @@ protected:
 // is already waiting in the event loop, is a signal the loop has not read yet, or arrives during a pause.
 TEST_P(SleepAfterCloseRequestTest, PausesReturnAtOnce)
 {
-    platform::TerminationSignals router;
-    // As the game's closing wires them: a signal read by the event loop is a close request.
-    QObject::connect(&router, &platform::TerminationSignals::closeRequested, &HandlerScope::instance(),
-                     &HandlerScope::requestClose);
+    // As the game's start wires them: a signal read by the event loop is a close request.
+    platform::TerminationSignals termination;
+    const platform::CloseRequests requests(termination);
     platform::QtEventPump pump;
     const HandlerScope::Running handler;
     GetParam().request(*this);

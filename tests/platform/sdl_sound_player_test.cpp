@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -121,6 +122,17 @@ TEST_F(SdlSoundPlayerTest, NewSoundCutsOffThePlayingOne)
     EXPECT_NEAR(heardAt(play(low)), a4, a4 * 0.05);
     EXPECT_NEAR(heardAt(play(high)), a5, a5 * 0.05);
     EXPECT_NEAR(heardAt(play(low)), a4, a4 * 0.05);
+}
+
+// The sound library takes no termination signal for itself: they stay with the game's closing, whichever
+// of the two is set up first.
+TEST_F(SdlSoundPlayerTest, LeavesTerminationSignalsAlone)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction current {};
+        ASSERT_EQ(::sigaction(signal, nullptr, &current), 0);
+        EXPECT_EQ(current.sa_handler, SIG_DFL) << sigabbrev_np(signal);
+    }
 }
 
 struct LoopCase {

@@ -1,10 +1,12 @@
-#include "platform/termination_signals.h"
+// Termination signals are caught from the moment the catcher exists, without an application object or an
+// event loop, and wait until they are taken.
 
-#include <QSignalSpy>
+#include "platform/termination_signals.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 
 namespace {
 
@@ -12,27 +14,30 @@ using platform::TerminationSignals;
 
 class TerminationSignalsTest : public ::testing::TestWithParam<int> {};
 
-// A termination signal reaches the event loop as a close request instead of killing the process.
-TEST_P(TerminationSignalsTest, SignalBecomesCloseRequest)
+// The signal does not end the process: it waits, once however often it came, until it is taken.
+TEST_P(TerminationSignalsTest, SignalWaitsUntilTaken)
 {
-    TerminationSignals router;
-    QSignalSpy closeRequests(&router, &TerminationSignals::closeRequested);
+    TerminationSignals termination;
+    EXPECT_FALSE(termination.pending());
 
     ASSERT_EQ(std::raise(GetParam()), 0);
+    ASSERT_EQ(std::raise(GetParam()), 0);
 
-    EXPECT_TRUE(closeRequests.wait(5000));
-    EXPECT_EQ(closeRequests.count(), 1);
+    EXPECT_TRUE(termination.pending());
+    EXPECT_TRUE(termination.take());
+    EXPECT_FALSE(termination.pending());
+    EXPECT_FALSE(termination.take());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const auto& named) { return std::string(sigabbrev_np(named.param)); });
 
-// Once the router is gone the handlers from before it are back.
+// Once the catcher is gone the handlers from before it are back.
 TEST(TerminationSignals, RestoresEarlierHandlersWhenDestroyed)
 {
     std::signal(SIGHUP, SIG_IGN);
     {
-        TerminationSignals router;
+        TerminationSignals termination;
     }
 
     struct sigaction current {};
