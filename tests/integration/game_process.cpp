@@ -35,10 +35,14 @@ GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString
 
 GameProcess::~GameProcess()
 {
-    if (running()) {
-        m_process.kill();
-        m_process.waitForFinished(static_cast<int>(killDeadline.count()));
-    }
+    if (running())
+        kill();
+}
+
+void GameProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(static_cast<int>(killDeadline.count()));
 }
 
 bool GameProcess::endsCleanlyWithin(std::chrono::milliseconds deadline)

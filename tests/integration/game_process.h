@@ -27,6 +27,8 @@ public:
     bool running() const { return m_process.state() != QProcess::NotRunning; }
     /// Sends SIGTERM, as a logout or `kill` does.
     void terminate() { m_process.terminate(); }
+    /// Sends SIGKILL, which the game cannot answer, and waits for it to end.
+    void kill();
     /// Waits for the game to end, up to the deadline; true when it ended by itself with exit code 0.
     bool endsCleanlyWithin(std::chrono::milliseconds deadline);
     /// Waits for the game to end, up to the deadline; true when it ended, however.
