@@ -18,6 +18,7 @@
 #include "platform/sdl_sound_player.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "platform/user_mode_file.h"
 #include "platform/x11_display.h"
 
 #include <QApplication>
@@ -50,7 +51,10 @@ int main(int argc, char** argv)
     platform::QtEventPump events;
     platform::IniSettingsStore settings;
     platform::SdlSoundPlayer sound;
-    platform::X11Display display;
+    // The user's display mode is kept beside the lock for the next copy, should this one be killed; a
+    // second copy has ended above without touching it.
+    const platform::UserModeFile userModeFile(platform::UserModeFile::besideLock(instance.lockPath()));
+    platform::X11Display display(userModeFile);
     platform::QtProgramEnd programEnd;
     platform::QtLinkOpener link;
     platform::QtTimerClock timers;

@@ -18,6 +18,7 @@ public:
 
     /// True when another running copy holds the lock.
     bool anotherCopyRuns() const { return m_anotherCopyRuns; }
+    QString lockPath() const { return m_lock.fileName(); }
 
     /// The lock's default place.
     static QString defaultLockPath();

@@ -1,5 +1,7 @@
 #include "x11_display.h"
 
+#include "user_mode_file.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
@@ -71,14 +73,68 @@ bool offersRate(XRRScreenConfiguration* config, int index, short rate)
     return std::find(offered.begin(), offered.end(), rate) != offered.end();
 }
 
-std::optional<X11Display::Mode> currentMode(XRRScreenConfiguration* config)
+std::optional<ScreenMode> currentMode(XRRScreenConfiguration* config)
 {
     Rotation rotation = 0;
     const SizeID index = XRRConfigCurrentConfiguration(config, &rotation);
     const std::span<const XRRScreenSize> sizes = screenSizes(config);
     if (index >= sizes.size())
         return std::nullopt;
-    return X11Display::Mode{sizes[index].width, sizes[index].height, rotation, XRRConfigCurrentRate(config)};
+    return ScreenMode{sizes[index].width, sizes[index].height, rotation, XRRConfigCurrentRate(config)};
+}
+
+/// The screen as XRandR shows it for one request: what it is in, and switching it.
+class RandrScreen {
+public:
+    RandrScreen() : m_connection(x11Connection(m_ownConnection))
+    {
+        int eventBase = 0;
+        int errorBase = 0;
+        if (!m_connection || !XRRQueryExtension(m_connection, &eventBase, &errorBase))
+            return;
+        m_root = DefaultRootWindow(m_connection);
+        m_config.reset(XRRGetScreenInfo(m_connection, m_root));
+        if (m_config)
+            m_current = currentMode(m_config.get());
+    }
+
+    /// The mode in use; none without X11 or XRandR.
+    const std::optional<ScreenMode>& current() const { return m_current; }
+
+    bool offersSize(const ScreenMode& mode) const
+    {
+        return m_config && sizeIndex(m_config.get(), mode.width, mode.height) >= 0;
+    }
+
+    /// Switches to the mode if its size is offered (rotation 0: the current one; a rate not offered:
+    /// the size's default); true when the screen took it.
+    bool switchTo(const ScreenMode& mode) const
+    {
+        if (!m_current)
+            return false;
+        const int index = sizeIndex(m_config.get(), mode.width, mode.height);
+        if (index < 0)
+            return false;
+        const Rotation rotation = mode.rotation != 0 ? mode.rotation : m_current->rotation;
+        const Status status =
+            offersRate(m_config.get(), index, mode.rate)
+                ? XRRSetScreenConfigAndRate(m_connection, m_config.get(), m_root, index, rotation, mode.rate,
+                                            CurrentTime)
+                : XRRSetScreenConfig(m_connection, m_config.get(), m_root, index, rotation, CurrentTime);
+        return status == RRSetConfigSuccess;
+    }
+
+private:
+    OwnConnection m_ownConnection;
+    ::Display* m_connection;
+    Window m_root = 0;
+    ScreenConfig m_config;
+    std::optional<ScreenMode> m_current;
+};
+
+bool sameSizeAndRotation(const ScreenMode& one, const ScreenMode& other)
+{
+    return one.width == other.width && one.height == other.height && one.rotation == other.rotation;
 }
 
 } // namespace
@@ -93,44 +149,40 @@ int X11Display::logicalDotsPerInch()
 
 void X11Display::changeMode(int width, int height)
 {
+    const RandrScreen screen;
+    const std::optional<ScreenMode>& current = screen.current();
+    if (!current)
+        return;
     if (width == 0 && height == 0) {
-        if (m_modeBeforeChange)
-            switchTo(*m_modeBeforeChange);
+        const std::optional<ScreenMode> users = m_usersMode ? m_usersMode : modeLeftBehind(*current);
+        // Kept while the mode could not be given back, for a later copy to try again.
+        if (users && !screen.switchTo(*users))
+            return;
+        if (m_userModeFile)
+            m_userModeFile->remove();
         return;
     }
-    switchTo(Mode{width, height, 0, 0});
+
+    const ScreenMode wanted{width, height, current->rotation, 0};
+    if (!screen.offersSize(wanted))
+        return;
+    const ScreenMode users = m_usersMode ? *m_usersMode : modeLeftBehind(*current).value_or(*current);
+    if (m_userModeFile)
+        m_userModeFile->write({users, *current, wanted});
+    if (screen.switchTo(wanted))
+        m_usersMode = users;
 }
 
-void X11Display::switchTo(const Mode& mode)
+std::optional<ScreenMode> X11Display::modeLeftBehind(const ScreenMode& current) const
 {
-    OwnConnection own;
-    ::Display* connection = x11Connection(own);
-    int eventBase = 0;
-    int errorBase = 0;
-    if (!connection || !XRRQueryExtension(connection, &eventBase, &errorBase))
-        return;
-    const Window root = DefaultRootWindow(connection);
-    const ScreenConfig config(XRRGetScreenInfo(connection, root));
-    if (!config)
-        return;
-    const int index = sizeIndex(config.get(), mode.width, mode.height);
-    if (index < 0)
-        return;
-
-    const std::optional<Mode> before = currentMode(config.get());
-    if (!before)
-        return;
-
-    const Rotation rotation = mode.rotation != 0 ? mode.rotation : before->rotation;
-    const Status status =
-        offersRate(config.get(), index, mode.rate)
-            ? XRRSetScreenConfigAndRate(connection, config.get(), root, index, rotation, mode.rate,
-                                        CurrentTime)
-            : XRRSetScreenConfig(connection, config.get(), root, index, rotation, CurrentTime);
-    if (status != RRSetConfigSuccess)
-        return;
-    if (!m_modeBeforeChange)
-        m_modeBeforeChange = before;
+    // The file is written before each switch. A display found in either mode of the switch it names is
+    // where the game left it, so the user's mode there stands; in any other mode, the user has set that
+    // mode since, and it is theirs.
+    const std::optional<UserModeRecord> left = m_userModeFile ? m_userModeFile->read() : std::nullopt;
+    if (left &&
+        (sameSizeAndRotation(current, left->switchedFrom) || sameSizeAndRotation(current, left->switchedTo)))
+        return left->user;
+    return std::nullopt;
 }
 
 } // namespace platform

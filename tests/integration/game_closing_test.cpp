@@ -1,5 +1,6 @@
 // How the real game ends on a real X server when things go wrong around it: its X connection killed
-// from outside, a second copy started beside it, and a settings folder in every bad state.
+// from outside, the game itself killed, a second copy started beside it, and a settings folder in every
+// bad state.
 
 #include "game_on_server_test.h"
 
@@ -65,6 +66,22 @@ TEST_F(GameClosingTest, LostXConnectionSavesAndRestoresTheDisplay)
     EXPECT_EQ(stored(QStringLiteral("reelspeed")), QStringLiteral("1"));
 }
 
+// A game killed outright cannot give the display back, but the next copy, taking over its lock, gives back
+// the user's 1024 x 768 rather than the 800 x 600 it finds, and leaves no file of the mode behind.
+TEST_F(GameClosingTest, CopyAfterAKilledOneGivesBackTheUsersMode)
+{
+    startGame();
+    game->kill();
+    EXPECT_EQ(server->currentMode(), gameMode);
+    ASSERT_TRUE(QFileInfo::exists(userModeFile()));
+
+    startGame();
+    game->terminate();
+    ASSERT_TRUE(game->endsCleanlyWithin(deadline));
+    EXPECT_EQ(server->currentMode(), startMode);
+    EXPECT_FALSE(QFileInfo::exists(userModeFile()));
+}
+
 // A second copy says the game is already running and ends, leaving the display mode and the record to
 // the first copy, which still gives back 1024 x 768 and saves its own record when it ends.
 TEST_F(GameClosingTest, SecondCopyLeavesModeAndRecordToTheFirst)
@@ -84,9 +101,12 @@ TEST_F(GameClosingTest, SecondCopyLeavesModeAndRecordToTheFirst)
     EXPECT_EQ(server->currentMode(), gameMode);
     EXPECT_EQ(stored(QStringLiteral("reelspeed")), QString()) << "the second copy saved a record";
 
+    ASSERT_TRUE(QFileInfo::exists(userModeFile())) << "the second copy removed the first one's file";
+
     game->terminate();
     ASSERT_TRUE(game->endsCleanlyWithin(deadline));
     EXPECT_EQ(server->currentMode(), startMode);
+    EXPECT_FALSE(QFileInfo::exists(userModeFile()));
     EXPECT_EQ(stored(QStringLiteral("bank")), QStringLiteral("500"));
     EXPECT_EQ(stored(QStringLiteral("reelspeed")), QStringLiteral("1"));
 }

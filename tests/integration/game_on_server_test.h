@@ -76,6 +76,8 @@ protected:
         return settled ? shown : QImage();
     }
 
+    /// Where a running copy keeps the user's display mode, beside its lock in the runtime folder.
+    QString userModeFile() const { return home.filePath(QStringLiteral("runtime/vantry.display")); }
     QString settingsFolder() const { return home.filePath(QStringLiteral(".config/vesk")); }
     QString settingsFile() const { return settingsFolder() + QStringLiteral("/vantry.ini"); }
 

@@ -39,10 +39,14 @@ GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString
 
 GameProcess::~GameProcess()
 {
-    if (running()) {
-        m_process.kill();
-        m_process.waitForFinished(static_cast<int>(killDeadline.count()));
-    }
+    if (running())
+        kill();
+}
+
+void GameProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(static_cast<int>(killDeadline.count()));
 }
 
 void GameProcess::sendSignal(int signal)

@@ -29,6 +29,8 @@ public:
     void terminate() { m_process.terminate(); }
     /// Sends the signal to the game, if it runs.
     void sendSignal(int signal);
+    /// Sends SIGKILL, which the game cannot answer, and waits for it to end.
+    void kill();
     /// Waits for the game to end, up to the deadline; true when it ended by itself with exit code 0.
     bool endsCleanlyWithin(std::chrono::milliseconds deadline);
     /// Waits for the game to end, up to the deadline; true when it ended, however.

@@ -1,19 +1,27 @@
 // Drives platform::X11Display as an X11 client of the display in DISPLAY,
-// for the display tests, which own the server. Reads one request a line from
-// standard input and answers each with one line:
+// for the display tests, which own the server; with a path as its argument,
+// the display keeps the user's mode in that file. Reads one request a line
+// from standard input and answers each with one line:
 //   "dpi"       -> the logical dots per inch
 //   "mode W H"  -> changeMode(W, H), then "done"
+#include "platform/user_mode_file.h"
 #include "platform/x11_display.h"
 
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
-    platform::X11Display display;
+    const QStringList arguments = QGuiApplication::arguments();
+    const std::optional<platform::UserModeFile> userModeFile =
+        arguments.size() > 1 ? std::optional(platform::UserModeFile(arguments[1])) : std::nullopt;
+    platform::X11Display display =
+        userModeFile ? platform::X11Display(*userModeFile) : platform::X11Display();
     QTextStream requests(stdin);
     QTextStream answers(stdout);
     QString line;

@@ -1,14 +1,19 @@
 #include "xorg_server_test.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -20,17 +25,19 @@ using testing_support::XorgDummy;
 constexpr int answerDeadlineMs = 60000;
 
 /// The display service running as a client of the test's X server, in a process of its own (the test's
-/// own Qt runs offscreen), answering requests one line at a time.
+/// own Qt runs offscreen), answering requests one line at a time; given a file, it keeps the user's mode
+/// there.
 class DisplayClient {
 public:
-    explicit DisplayClient(const XorgDummy& server)
+    explicit DisplayClient(const XorgDummy& server, const QString& userModeFile = QString())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), server.displayName());
         environment.remove(QStringLiteral("XAUTHORITY"));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(VANTRY_X11_DISPLAY_PROBE), {});
+        m_process.start(QStringLiteral(VANTRY_X11_DISPLAY_PROBE),
+                        userModeFile.isEmpty() ? QStringList() : QStringList{userModeFile});
     }
     ~DisplayClient()
     {
@@ -52,14 +59,30 @@ public:
         return QString::fromLatin1(m_process.readLine()).trimmed();
     }
 
+    /// Ends the client with SIGKILL, which leaves it no chance to give the display back.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(answerDeadlineMs);
+    }
+
 private:
     QProcess m_process;
 };
+
+QString modeRequest(QSize size)
+{
+    return QStringLiteral("mode %1 %2").arg(size.width()).arg(size.height());
+}
 
 /// Each test drives the display service through its own X server.
 class X11DisplayTest : public XorgServerTest {
 protected:
     using XorgServerTest::XorgServerTest;
+
+    QString userModeFile() const { return folder.filePath(QStringLiteral("vantry.display")); }
+
+    QTemporaryDir folder;
 };
 
 struct ModeStep {
@@ -81,14 +104,15 @@ class X11DisplayModeTest : public X11DisplayTest, public ::testing::WithParamInt
 
 // Each request leaves the screen in the expected mode: offered sizes are switched to, other sizes change
 // nothing, and 0 x 0 gives back the mode from before the first switch, or keeps the mode when none was made.
+// Once the mode has been given back, no file of the user's mode is left.
 TEST_P(X11DisplayModeTest, RequestsSwitchAndRestoreTheMode)
 {
-    DisplayClient client(*server);
+    DisplayClient client(*server, userModeFile());
     for (const ModeStep& step : GetParam().steps) {
-        ASSERT_EQ(client.ask(QStringLiteral("mode %1 %2").arg(step.width).arg(step.height)),
-                  QStringLiteral("done"));
+        ASSERT_EQ(client.ask(modeRequest({step.width, step.height})), QStringLiteral("done"));
         EXPECT_EQ(server->currentMode(), step.modeAfter) << "after " << step.width << " x " << step.height;
     }
+    EXPECT_FALSE(QFile::exists(userModeFile()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,6 +125,79 @@ INSTANTIATE_TEST_SUITE_P(
         ModeScript{"UnofferedSizeKeepsTheMode",
                    {{800, 600, {800, 600}}, {1234, 567, {800, 600}}, {0, 0, startMode}}},
         ModeScript{"NothingToRestore", {{1234, 567, startMode}, {0, 0, startMode}}}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+struct TakeOver {
+    const char* name;
+    /// What the copy that is then killed switches to.
+    std::vector<QSize> killedCopysSwitches;
+    /// What happens to the display or the file between the kill and the next copy.
+    std::function<void(const XorgDummy& server, const QString& userModeFile)> meanwhile;
+    /// What the next copy switches to before it asks for 0 x 0.
+    std::vector<QSize> nextCopysSwitches;
+    QSize modeGivenBack;
+};
+void PrintTo(const TakeOver& printed, std::ostream* out)
+{
+    *out << printed.name;
+}
+
+class X11DisplayTakeOverTest : public X11DisplayTest, public ::testing::WithParamInterface<TakeOver> {};
+
+// A copy killed in its own mode cannot give the display back; the next copy with the same file gives back
+// the user's mode the killed one recorded, as long as the display is still where the killed copy left it,
+// and then removes the file.
+TEST_P(X11DisplayTakeOverTest, NextCopyGivesBackTheUsersMode)
+{
+    {
+        DisplayClient killed(*server, userModeFile());
+        for (const QSize size : GetParam().killedCopysSwitches)
+            ASSERT_EQ(killed.ask(modeRequest(size)), QStringLiteral("done"));
+        ASSERT_EQ(server->currentMode(), GetParam().killedCopysSwitches.back());
+        ASSERT_TRUE(QFile::exists(userModeFile()));
+        killed.kill();
+    }
+    ASSERT_EQ(server->currentMode(), GetParam().killedCopysSwitches.back());
+    GetParam().meanwhile(*server, userModeFile());
+
+    DisplayClient next(*server, userModeFile());
+    for (const QSize size : GetParam().nextCopysSwitches)
+        ASSERT_EQ(next.ask(modeRequest(size)), QStringLiteral("done"));
+    ASSERT_EQ(next.ask(modeRequest({0, 0})), QStringLiteral("done"));
+    EXPECT_EQ(server->currentMode(), GetParam().modeGivenBack);
+    EXPECT_FALSE(QFile::exists(userModeFile()));
+}
+
+const QSize gameMode(800, 600);
+const QSize smallMode(640, 480);
+
+void nothing(const XorgDummy&, const QString&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, X11DisplayTakeOverTest,
+    ::testing::Values(
+        TakeOver{"RecordedModeGivenBack", {gameMode}, nothing, {}, startMode},
+        TakeOver{"RecordedModeGivenBackAfterSwitchingAgain", {gameMode}, nothing, {gameMode}, startMode},
+        // The display as a kill between recording the second switch and making it leaves it.
+        TakeOver{"KilledBeforeItsSecondSwitch",
+                 {gameMode, smallMode},
+                 [](const XorgDummy& server, const QString&) { ASSERT_TRUE(server.setMode(gameMode)); },
+                 {},
+                 startMode},
+        TakeOver{"ModeSetByHandSinceIsTheUsers",
+                 {gameMode},
+                 [](const XorgDummy& server, const QString&) { ASSERT_TRUE(server.setMode(smallMode)); },
+                 {gameMode},
+                 smallMode},
+        TakeOver{"DamagedFileIsIgnored",
+                 {gameMode},
+                 [](const XorgDummy&, const QString& file) {
+                     QFile damaged(file);
+                     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                     damaged.write("user 1024 768\nfrom\n");
+                 },
+                 {},
+                 gameMode}),
     [](const auto& named) { return std::string(named.param.name); });
 
 class X11DisplayDotsPerInchTest : public X11DisplayTest, public ::testing::WithParamInterface<int> {

@@ -1,15 +1,22 @@
+#include "platform/user_mode_file.h"
 #include "platform/x11_display.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// On a session without X11 (here Qt's offscreen platform) mode requests leave the display alone and
-// nothing fails; the dots per inch are the desktop's 96.
+// On a session without X11 (here Qt's offscreen platform) mode requests leave the display alone, write no
+// file of the user's mode, and nothing fails; the dots per inch are the desktop's 96.
 TEST(X11DisplayWithoutX11, KeepsTheDisplayAndReportsItsDotsPerInch)
 {
-    platform::X11Display display;
+    const QTemporaryDir folder;
+    const platform::UserModeFile userModeFile(folder.filePath(QStringLiteral("vantry.display")));
+    platform::X11Display display(userModeFile);
     display.changeMode(800, 600);
+    EXPECT_FALSE(QFile::exists(userModeFile.path()));
     display.changeMode(1234, 567);
     display.changeMode(0, 0);
     EXPECT_EQ(display.logicalDotsPerInch(), 96);

@@ -274,6 +274,28 @@ QSize XorgDummy::currentMode() const
     return mode;
 }
 
+bool XorgDummy::setMode(QSize size) const
+{
+    if (!m_connection)
+        return false;
+    const Window root = DefaultRootWindow(m_connection);
+    XRRScreenConfiguration* config = XRRGetScreenInfo(m_connection, root);
+    if (!config)
+        return false;
+    int count = 0;
+    const XRRScreenSize* sizes = XRRConfigSizes(config, &count);
+    const auto offered = std::find_if(sizes, sizes + count, [&](const XRRScreenSize& offer) {
+        return offer.width == size.width() && offer.height == size.height();
+    });
+    Rotation rotation = 0;
+    XRRConfigCurrentConfiguration(config, &rotation);
+    const bool switched = offered != sizes + count &&
+                          XRRSetScreenConfig(m_connection, config, root, static_cast<int>(offered - sizes),
+                                             rotation, CurrentTime) == RRSetConfigSuccess;
+    XRRFreeScreenConfigInfo(config);
+    return switched;
+}
+
 std::optional<WindowId> XorgDummy::topLevelWindow(const QString& title, TitleMatch match) const
 {
     if (!m_connection)

@@ -44,6 +44,8 @@ public:
     QString displayName() const;
     /// The screen's current mode as RandR reports it.
     QSize currentMode() const;
+    /// Switches the screen to an offered size through RandR, as a user does by hand; true when it took it.
+    bool setMode(QSize size) const;
 
     /// The shown top-level window whose title matches `title`, if there is one.
     std::optional<WindowId> topLevelWindow(const QString& title, TitleMatch match) const;
