@@ -5,6 +5,7 @@
 #include "options_host.h"
 
 #include "asset_paths.h"
+#include "engine/shown_name.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -293,10 +294,11 @@ void frmvantryoptions::Form_Load()
     m_vantry.saveRecord();
     CaptionDeleteButton();
     for (int i = 1; i <= 6; ++i) {
-        const QString name =
+        const std::string name =
             ReadSetting(QString::fromStdString(engine::playerSection(QString::number(i).toStdString())),
-                        QStringLiteral("currentplayer"));
-        machine(i)->setCaption(name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper());
+                        QStringLiteral("currentplayer"))
+                .toStdString();
+        machine(i)->setCaption(name.empty() ? QStringLiteral("Vacant") : shown(name).toUpper());
     }
     const int slot = m_PlayerSlot.toInt();
     if (slot >= 1 && slot <= 6)
@@ -351,9 +353,14 @@ void frmvantryoptions::PlayClick()
     m_services.sound.play(m_ClickSound, false);
 }
 
+QString frmvantryoptions::shown(std::string_view name)
+{
+    return QString::fromUtf8(engine::shownName(name));
+}
+
 QString frmvantryoptions::NAME() const
 {
-    return QString::fromStdString(m_record.currentplayer).toUpper();
+    return shown(m_record.currentplayer).toUpper();
 }
 
 void frmvantryoptions::CaptionCurrentSlot()
@@ -366,8 +373,8 @@ void frmvantryoptions::CaptionCurrentSlot()
 
 void frmvantryoptions::CaptionDeleteButton()
 {
-    Btndeletedetails->setText(QStringLiteral("Delete Currentplayer  (") +
-                              QString::fromStdString(m_record.currentplayer) + QStringLiteral(") Details"));
+    Btndeletedetails->setText(QStringLiteral("Delete Currentplayer  (") + shown(m_record.currentplayer) +
+                              QStringLiteral(") Details"));
 }
 
 void frmvantryoptions::SelectPlaySettings()

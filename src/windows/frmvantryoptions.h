@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 class OptionsHost;
 namespace platform {
@@ -88,7 +89,9 @@ private:
 
     // Shared steps of the handlers
     void PlayClick();
-    /// The name in capitals, as the slots, the labels and the main window show it.
+    /// The start of a stored name that the window shows, as the player typed it.
+    static QString shown(std::string_view name);
+    /// The shown name in capitals, as the slots, the labels and the main window show it.
     QString NAME() const;
     /// The current slot's option caption: NAME, or "Vacant" for a vacant slot.
     void CaptionCurrentSlot();
