@@ -1,5 +1,7 @@
 // The player record with a hand-damaged name of 20 million characters: what
-// loading and saving it through the settings file costs.
+// loading and saving it through the settings file costs, and what a copy of
+// the record costs (the lost-connection save keeps one each time the game
+// waits for input).
 
 #include "engine/player_record.h"
 #include "platform/ini_settings_store.h"
@@ -9,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -62,6 +66,19 @@ void LoadRecordWithLongName(benchmark::State& state)
     }
 }
 BENCHMARK(LoadRecordWithLongName)->Unit(benchmark::kMillisecond);
+
+void KeepRecordWithLongName(benchmark::State& state)
+{
+    engine::PlayerRecord current;
+    engine::applyRecordText(current, "currentplayer", std::string(NameLength, 'n'));
+    std::optional<engine::PlayerRecord> kept;
+    for (auto _ : state) {
+        // A new copy each time, as the lost-connection save makes it.
+        kept = engine::PlayerRecord(current);
+        benchmark::DoNotOptimize(kept);
+    }
+}
+BENCHMARK(KeepRecordWithLongName)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -58,7 +58,7 @@ protected:
         // Compared as a flag: a failure would print two names of millions of characters.
         EXPECT_TRUE(storedName("player1") == GetParam().stored);
         EXPECT_TRUE(storedName("player3") == GetParam().stored);
-        EXPECT_TRUE(QString::fromStdString(mod.currentplayer) == GetParam().stored);
+        EXPECT_TRUE(QString::fromStdString(mod.currentplayer.str()) == GetParam().stored);
     }
 
     QTemporaryDir folder;
