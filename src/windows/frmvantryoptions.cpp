@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -58,6 +59,12 @@ void setColours(QWidget& control, QColor text, std::optional<QColor> background 
     if (background)
         p.setColor(QPalette::Window, *background);
     control.setPalette(p);
+}
+
+/// The start of a stored name that the window shows, in the case it was typed in.
+QString shown(std::string_view name)
+{
+    return QString::fromUtf8(engine::shownName(name));
 }
 
 /// A label with a single border, filled with its back colour.
@@ -351,11 +358,6 @@ QString frmvantryoptions::ReadSetting(const QString& section, const QString& key
 void frmvantryoptions::PlayClick()
 {
     m_services.sound.play(m_ClickSound, false);
-}
-
-QString frmvantryoptions::shown(std::string_view name)
-{
-    return QString::fromUtf8(engine::shownName(name));
 }
 
 QString frmvantryoptions::NAME() const

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 class OptionsHost;
 namespace platform {
@@ -89,8 +88,6 @@ private:
 
     // Shared steps of the handlers
     void PlayClick();
-    /// The start of a stored name that the window shows, as the player typed it.
-    static QString shown(std::string_view name);
     /// The shown name in capitals, as the slots, the labels and the main window show it.
     QString NAME() const;
     /// The current slot's option caption: NAME, or "Vacant" for a vacant slot.

@@ -33,7 +33,7 @@ class ShownNameTest : public CabinetFixture, public ::testing::WithParamInterfac
 protected:
     void SetUp() override
     {
-        for (const QString section : {QStringLiteral("player1"), QStringLiteral("player3")})
+        for (const QString& section : {QStringLiteral("player1"), QStringLiteral("player3")})
             ASSERT_TRUE(store.writeSection(Application, section,
                                            {{QStringLiteral("bank"), QStringLiteral("300")},
                                             {QStringLiteral("currentplayer"), GetParam().stored}}));
