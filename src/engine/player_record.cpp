@@ -30,7 +30,7 @@ template <class... Visits> struct Overloaded : Visits... {
 /// The stored text of one field.
 std::string textOf(const PlayerRecord& record, const RecordField& entry)
 {
-    return std::visit(Overloaded{[&](std::string PlayerRecord::*name) { return record.*name; },
+    return std::visit(Overloaded{[&](SharedText PlayerRecord::*name) { return (record.*name).str(); },
                                  [&](auto number) { return wholeText(record.*number); }},
                       entry.field);
 }
@@ -39,7 +39,7 @@ std::string textOf(const PlayerRecord& record, const RecordField& entry)
 /// the field's own width leaves the field as it was.
 bool applyText(PlayerRecord& record, const RecordField& entry, std::string_view text)
 {
-    return std::visit(Overloaded{[&](std::string PlayerRecord::*name) {
+    return std::visit(Overloaded{[&](SharedText PlayerRecord::*name) {
                                      record.*name = std::string(text);
                                      return true;
                                  },

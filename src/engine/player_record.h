@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared_text.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +23,7 @@ struct PlayerRecord {
     std::int32_t total = 0;          ///< coins won in all
     std::int32_t bank = 0;           ///< the credit in coins
     std::int32_t games = 0;          ///< spins played
-    std::string currentplayer;       ///< the player's name; empty = vacant slot
+    SharedText currentplayer;        ///< the player's name; empty = vacant slot
 
     friend bool operator==(const PlayerRecord&, const PlayerRecord&) = default;
 };
@@ -30,7 +32,7 @@ struct PlayerRecord {
 /// to. The field's type is its width: a 16- or 32-bit whole number, or text.
 struct RecordField {
     std::string_view key;
-    std::variant<std::int16_t PlayerRecord::*, std::int32_t PlayerRecord::*, std::string PlayerRecord::*>
+    std::variant<std::int16_t PlayerRecord::*, std::int32_t PlayerRecord::*, SharedText PlayerRecord::*>
         field;
 };
 

@@ -95,39 +95,45 @@ QString unescapedName(QByteArrayView escaped)
 /// Values: '"' and '\' escaped, control characters as \x.., other characters
 /// as UTF-8, a whole surrogate pair as the one character it stands for; quoted
 /// when they hold ';', ',' or '=' or start or end with a blank; a leading '@'
-/// doubled.
+/// doubled. Runs of characters written as UTF-8 are converted whole: a long
+/// value costs one pass.
 QByteArray escapedValue(const QString& text)
 {
     QByteArray escaped = text.startsWith(QLatin1Char('@')) ? QByteArray("@") : QByteArray();
+    escaped.reserve(escaped.size() + text.size() + 2);
     bool needsQuotes = false;
     bool hexFollows = false;
+    qsizetype runStart = 0; // the first character not yet written
+    const auto escape = [&](qsizetype at, const QByteArray& escapeText) {
+        escaped += QStringView(text).sliced(runStart, at - runStart).toUtf8();
+        escaped += escapeText;
+        runStart = at + 1;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         needsQuotes = needsQuotes || c == ';' || c == ',' || c == '=';
         if (hexFollows && c < 0x80 && hexDigit(char(c)) >= 0) {
-            escaped += "\\x" + QByteArray::number(c, 16);
+            escape(i, "\\x" + QByteArray::number(c, 16));
             continue;
         }
         hexFollows = false;
         const bool wholePair =
             QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         if (c == '"' || c == '\\') {
-            escaped += '\\';
-            escaped += char(c);
+            escape(i, QByteArray("\\") + char(c));
         }
         // Half a pair has no UTF-8 form: its escape keeps it as it was.
         else if (c <= 0x1F || (QChar::isSurrogate(c) && !wholePair)) {
-            escaped += "\\x" + QByteArray::number(c, 16);
+            escape(i, "\\x" + QByteArray::number(c, 16));
             hexFollows = true;
         }
-        else {
-            const qsizetype length = wholePair ? 2 : 1;
-            escaped += QStringView(text).sliced(i, length).toUtf8();
-            i += length - 1;
+        else if (wholePair) {
+            ++i;
         }
     }
+    escaped += QStringView(text).sliced(runStart).toUtf8();
     if (needsQuotes || text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')))
-        return '"' + escaped + '"';
+        escaped.prepend('"').append('"');
     return escaped;
 }
 
@@ -153,12 +159,19 @@ char escapeMeaning(char c)
     }
 }
 
+bool isValueSign(char c)
+{
+    return c == '"' || c == ';' || c == '\\';
+}
+
 /// The inverse of `escapedValue`, and forgiving: an unknown escape stands for
 /// its character, an unquoted ';' starts a comment, a quote left open ends
-/// with the line.
+/// with the line. Runs of plain bytes are taken whole: a long value costs one
+/// pass.
 QString unescapedValue(QByteArrayView raw)
 {
     QByteArray bytes;
+    bytes.reserve(raw.size());
     QString text;
     const auto flush = [&] {
         text += QString::fromUtf8(bytes);
@@ -167,7 +180,14 @@ QString unescapedValue(QByteArrayView raw)
     bool quoted = false;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const char c = raw[i];
-        if (c == '"') {
+        if (!isValueSign(c)) {
+            qsizetype end = i + 1;
+            while (end < raw.size() && !isValueSign(raw[end]))
+                ++end;
+            bytes += raw.sliced(i, end - i);
+            i = end - 1;
+        }
+        else if (c == '"') {
             quoted = !quoted;
         }
         else if (c == ';' && !quoted) {
@@ -274,7 +294,11 @@ SectionEdit withSection(QByteArrayView text, const QString& section, const Secti
     SectionEdit edit;
     for (const auto& [key, value] : values) {
         written.insert(key);
-        edit.added += escapedName(key) + '=' + escapedValue(value) + '\n';
+        // Appended piece by piece: a long value is copied once.
+        edit.added += escapedName(key);
+        edit.added += '=';
+        edit.added += escapedValue(value);
+        edit.added += '\n';
     }
     const qsizetype linesSize = edit.added.size();
     edit.added += "\n\n[" + escapedName(section) + "]\n";

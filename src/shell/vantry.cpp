@@ -17,6 +17,7 @@
 #include "cabinet/sound_bank.h"
 #include "cabinet/spin_controls.h"
 #include "engine/closing_settlement.h"
+#include "engine/shown_name.h"
 #include "gamble/gamble_panel.h"
 #include "platform/cabinet_surface.h"
 #include "platform/fonts.h"
@@ -177,7 +178,8 @@ void vantry::Form_Load()
     m_sounds->load();
     mod.PlayerSlot = QStringLiteral("1");
     m_record->LoadPlayerRecord();
-    setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(mod.currentplayer));
+    setWindowTitle(QStringLiteral("Current Player       ") +
+                   QString::fromUtf8(engine::shownName(mod.currentplayer)));
     m_displays->showCredit(mod.bank);
     QApplication::restoreOverrideCursor();
     m_fields.NumLines = 20;

@@ -5,6 +5,7 @@
 #include "options_host.h"
 
 #include "asset_paths.h"
+#include "engine/shown_name.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -57,6 +59,12 @@ void setColours(QWidget& control, QColor text, std::optional<QColor> background 
     if (background)
         p.setColor(QPalette::Window, *background);
     control.setPalette(p);
+}
+
+/// The start of a stored name that the window shows, in the case it was typed in.
+QString shown(std::string_view name)
+{
+    return QString::fromUtf8(engine::shownName(name));
 }
 
 /// A label with a single border, filled with its back colour.
@@ -293,10 +301,11 @@ void frmvantryoptions::Form_Load()
     m_vantry.saveRecord();
     CaptionDeleteButton();
     for (int i = 1; i <= 6; ++i) {
-        const QString name =
+        const std::string name =
             ReadSetting(QString::fromStdString(engine::playerSection(QString::number(i).toStdString())),
-                        QStringLiteral("currentplayer"));
-        machine(i)->setCaption(name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper());
+                        QStringLiteral("currentplayer"))
+                .toStdString();
+        machine(i)->setCaption(name.empty() ? QStringLiteral("Vacant") : shown(name).toUpper());
     }
     const int slot = m_PlayerSlot.toInt();
     if (slot >= 1 && slot <= 6)
@@ -353,7 +362,7 @@ void frmvantryoptions::PlayClick()
 
 QString frmvantryoptions::NAME() const
 {
-    return QString::fromStdString(m_record.currentplayer).toUpper();
+    return shown(m_record.currentplayer).toUpper();
 }
 
 void frmvantryoptions::CaptionCurrentSlot()
@@ -366,8 +375,8 @@ void frmvantryoptions::CaptionCurrentSlot()
 
 void frmvantryoptions::CaptionDeleteButton()
 {
-    Btndeletedetails->setText(QStringLiteral("Delete Currentplayer  (") +
-                              QString::fromStdString(m_record.currentplayer) + QStringLiteral(") Details"));
+    Btndeletedetails->setText(QStringLiteral("Delete Currentplayer  (") + shown(m_record.currentplayer) +
+                              QStringLiteral(") Details"));
 }
 
 void frmvantryoptions::SelectPlaySettings()

@@ -88,7 +88,7 @@ private:
 
     // Shared steps of the handlers
     void PlayClick();
-    /// The name in capitals, as the slots, the labels and the main window show it.
+    /// The shown name in capitals, as the slots, the labels and the main window show it.
     QString NAME() const;
     /// The current slot's option caption: NAME, or "Vacant" for a vacant slot.
     void CaptionCurrentSlot();

@@ -101,9 +101,9 @@ TEST(PlayerRecord, NameAndUnknownKeys)
     engine::PlayerRecord record;
     record.currentplayer = "old";
     EXPECT_TRUE(engine::applyRecordText(record, "currentplayer", "  Mo & Jo  "));
-    EXPECT_EQ(record.currentplayer, "  Mo & Jo  ");
+    EXPECT_EQ(record.currentplayer.str(), "  Mo & Jo  ");
     EXPECT_TRUE(engine::applyRecordText(record, "currentplayer", ""));
-    EXPECT_EQ(record.currentplayer, "");
+    EXPECT_EQ(record.currentplayer.str(), "");
     const engine::PlayerRecord before = record;
     EXPECT_FALSE(engine::applyRecordText(record, "credit", "5"));
     EXPECT_EQ(record, before);

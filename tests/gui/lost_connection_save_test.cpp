@@ -45,6 +45,15 @@ void PrintTo(const LostCase& printed, std::ostream* out)
     *out << printed.name;
 }
 
+/// Runs the event loop until it waits for input, as the game does between handlers.
+void waitForInput()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     &QEventLoop::quit);
+    loop.exec();
+}
+
 const Spin BasePairs{stops::NinePairs, false};
 const Spin TimesThreeRun{stops::WildOnPaidRuns, true, false, ScriptedRandom::forWhole(6, 25)};
 const Spin Retrigger{stops::ThreeRocks, true, true};
@@ -61,15 +70,6 @@ protected:
         seatPlayer(mod);
         before = mod;
         lostConnection.emplace(*window, mod, fakes.services());
-    }
-
-    /// Runs the event loop until it waits for input, as the game does between handlers.
-    static void waitForInput()
-    {
-        QEventLoop loop;
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
-                         &QEventLoop::quit);
-        loop.exec();
     }
 
     /// Loses the connection at the first pause of `pauseMs` (any pause when 0) of a spin or a bet, with
@@ -217,5 +217,35 @@ INSTANTIATE_TEST_SUITE_P(Moments, LostConnectionSaveTest, ::testing::ValuesIn(lo
                          [](const ::testing::TestParamInfo<LostCase>& tested) {
                              return std::string(tested.param.name);
                          });
+
+class LostConnectionNameTest : public CabinetFixture {
+protected:
+    void SetUp() override
+    {
+        CabinetFixture::SetUp();
+        startGame();
+        lostConnection.emplace(*window, mod, fakes.services());
+    }
+
+    std::optional<LostConnectionSave> lostConnection;
+};
+
+// The name saved is the one of the last wait for input, whole however long, even after a handler still
+// running has given the player another.
+TEST_F(LostConnectionNameTest, SavesTheNameOfTheLastWaitForInput)
+{
+    const std::string name(1'000'000, 'n');
+    mod.currentplayer = name;
+    waitForInput();
+    {
+        const platform::HandlerScope::Running running;
+        mod.currentplayer = "Kim";
+        lostConnection->save();
+    }
+    ASSERT_EQ(fakes.settings.sectionWrites, 1);
+    // Compared as a flag: a failure would print a name of a million characters.
+    EXPECT_TRUE(fakes.settings.value("player1", "currentplayer") == QString::fromStdString(name));
+    EXPECT_EQ(mod.currentplayer.str(), "Kim");
+}
 
 } // namespace

@@ -562,14 +562,14 @@ TEST_P(NameEntryTest, EnterAcceptsOneToTwelveCharactersAsTyped)
         EXPECT_EQ(fakes.messages.shown[0].prompt, QString::fromLatin1(c.message));
         EXPECT_EQ(fakes.messages.shown[0].title, "Slots_Vantry");
         EXPECT_EQ(fakes.messages.shown[0].style, platform::MessageBoxStyle::InformationOk);
-        EXPECT_EQ(mod.currentplayer, "");
+        EXPECT_EQ(mod.currentplayer.str(), "");
         EXPECT_EQ(fakes.settings.writes.size(), 8u) << "nothing saved";
         EXPECT_EQ(w.lblcurrentplayer->text(), "Current Player  ");
         EXPECT_EQ(w.machine(2)->text(), "Vacant");
         return;
     }
     EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(QString::fromStdString(mod.currentplayer), c.typed);
+    EXPECT_EQ(QString::fromStdString(mod.currentplayer.str()), c.typed);
     const QString NAME = c.typed.toUpper();
     EXPECT_EQ(w.lblcurrentplayer->text(), "Current Player  " + NAME);
     EXPECT_EQ(w.machine(2)->text(), NAME);

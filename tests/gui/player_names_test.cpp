@@ -103,7 +103,7 @@ TEST_P(PastedNameTest, EnterTakesTheFirstLineWithoutControlCharacters)
         return;
     }
     EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(QString::fromStdString(mod.currentplayer), c.kept);
+    EXPECT_EQ(QString::fromStdString(mod.currentplayer.str()), c.kept);
     EXPECT_EQ(storedName(), c.kept);
     EXPECT_EQ(options()->lblcurrentplayer->text(), "Current Player  " + c.kept.toUpper());
     expectShown(c.kept);
@@ -160,7 +160,7 @@ TEST_P(TypedNameTest, IsKeptWholeAndCountedInCharacters)
 
     QTest::mouseClick(options()->machine(1), Qt::LeftButton);
     QTest::mouseClick(options()->machine(2), Qt::LeftButton);
-    EXPECT_EQ(QString::fromStdString(mod.currentplayer), c.typed);
+    EXPECT_EQ(QString::fromStdString(mod.currentplayer.str()), c.typed);
     expectShown(c.typed);
 
     options()->windowHandle()->close();

@@ -52,7 +52,7 @@ TEST_F(PlayerRecordStoreTest, AllSixSlotsRoundTrip)
         window->playerRecord().LoadPlayerRecord();
         EXPECT_EQ(mod.bank, slot * 1000);
         EXPECT_EQ(mod.games, slot);
-        EXPECT_EQ(mod.currentplayer, "Player " + std::to_string(slot));
+        EXPECT_EQ(mod.currentplayer.str(), "Player " + std::to_string(slot));
         EXPECT_EQ(mod.reelspeed, 2);
     }
 }

@@ -2,7 +2,7 @@
 // server: the display mode it takes and gives back, the record it saves, the
 // large-fonts refusal, and a screenshot of the cabinet.
 
-#include "game_on_server_test.h"
+#include "game_with_input_test.h"
 
 #include "asset_paths.h"
 
@@ -131,6 +131,35 @@ TEST_F(GameTest, ShowsTheCabinetIn639x442Pixels)
     EXPECT_EQ(client.size(), clientArea);
     // The cabinet picture and the reels give tens of thousands; a blank window a handful.
     EXPECT_GT(distinctColours(client), 10000);
+}
+
+using LongNameGameTest = GameWithInputTest;
+
+// A name of 20 million characters written into the record by hand: the game starts with the name's first
+// 64 characters in its caption, plays a spin, and on SIGTERM saves the spin's wager with the whole name.
+TEST_F(LongNameGameTest, StartsPlaysAndSavesTheWholeName)
+{
+    const QString name = QStringLiteral("Zo\u00EB Lee.").repeated(2'500'000);
+    seedRecord("[player1]\nbank=400\namountinvested=400\nwinroll=0\ncurrentplayer=" + name.toUtf8() + '\n');
+    ASSERT_NO_FATAL_FAILURE(startGame(name.first(64)));
+    EXPECT_TRUE(server->topLevelWindow(mainTitle + name.first(64), TitleMatch::Whole).has_value());
+    input->focus(*cabinet);
+    // Settled first, so that the next change the cabinet shows is the spin's.
+    const QImage before = settledCabinet();
+    ASSERT_FALSE(before.isNull()) << "the cabinet never settled";
+
+    input->queueClick(onScreen(135, 6000, 1305, 600)); // play(1): BET 1 at 20 lines
+    input->send();
+    ASSERT_TRUE(changesFrom(before)) << "the click started no spin";
+    game->terminate();
+    ASSERT_TRUE(game->endsCleanlyWithin(deadline));
+
+    const auto number = [&](const char* key) { return stored(QLatin1String(key)).toLongLong(); };
+    EXPECT_EQ(number("games"), 1);
+    EXPECT_EQ(number("wager"), 20);
+    EXPECT_EQ(number("bank"), 400 - 20 + number("total"));
+    // Compared as a flag: a failure would print two names of 20 million characters.
+    EXPECT_TRUE(stored(QStringLiteral("currentplayer")) == name) << "the name saved is not the one stored";
 }
 
 class LargeFontsGameTest : public GameTest {

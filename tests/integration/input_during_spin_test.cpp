@@ -6,10 +6,7 @@
 
 #include "game_with_input_test.h"
 
-#include "platform/twips.h"
-
 #include <QElapsedTimer>
-#include <QImage>
 
 #include <X11/keysym.h>
 
@@ -20,37 +17,12 @@
 
 namespace {
 
-using integration::becomes;
 using integration::deadline;
-using testing_support::WindowId;
-
-/// The cabinet's client area under the menu bar, in pixels.
-constexpr int clientHeight = 442;
-
-class InputDuringSpinTest : public GameWithInputTest {
-protected:
-    /// The middle of a control of the cabinet on the screen, from its place in twips.
-    QPoint onScreen(int leftTwips, int topTwips, int widthTwips, int heightTwips) const
-    {
-        const QRect window = input->geometry(*cabinet);
-        const QPoint clientTopLeft = window.topLeft() + QPoint(0, window.height() - clientHeight);
-        return clientTopLeft + platform::pixelRect(leftTwips, topTwips, widthTwips, heightTwips).center();
-    }
-
-    /// Polls until the cabinet shows something else than `before`: the spin has begun to show.
-    bool changesFrom(const QImage& before)
-    {
-        return becomes([&] {
-            const QImage now = server->capture(*cabinet);
-            return !now.isNull() && now != before;
-        });
-    }
-};
 
 enum class CloseRequest { Sigterm, CloseBox };
 const char* const CloseRequestNames[] = {"Sigterm", "CloseBox"};
 
-class InputDuringSpinThenCloseTest : public InputDuringSpinTest,
+class InputDuringSpinThenCloseTest : public GameWithInputTest,
                                      public ::testing::WithParamInterface<CloseRequest> {};
 
 // One click on BET 1 at 20 lines, followed by three presses of the space bar and a click on COINS that

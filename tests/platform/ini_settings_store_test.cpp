@@ -139,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredName{"LeadingAndTrailingBlanks", QStringLiteral("  Ann Lee  ")},
                       StoredName{"BlanksOnly", QStringLiteral("   ")},
                       StoredName{"Comma", QStringLiteral("Lee, Ann")},
-                      StoredName{"At", QStringLiteral("@Ann")}),
+                      StoredName{"At", QStringLiteral("@Ann")},
+                      // Escapes among runs of plain text, many times over.
+                      StoredName{"LongWithEscapesThroughout",
+                                 QStringLiteral("Zo\u00EB \"Lee\"\tb\U0001F600\\x41; ").repeated(10'000)}),
     [](const auto& named) { return std::string(named.param.name); });
 
 // Half of a surrogate pair, which has no UTF-8 form, still reads back as it was written.
