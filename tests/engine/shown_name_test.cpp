@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -11,6 +13,15 @@ std::string repeated(std::string_view piece, std::size_t times)
 {
     std::string text;
     for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+/// The pieces one after the other.
+std::string joined(std::initializer_list<std::string_view> pieces)
+{
+    std::string text;
+    for (const std::string_view piece : pieces)
         text += piece;
     return text;
 }
@@ -46,17 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Empty", "", ""}, NameCase{"Typed", "Ann Lee", "Ann Lee"},
         NameCase{"AtTheBound", std::string(64, 'a'), std::string(64, 'a')},
         NameCase{"OneOver", std::string(65, 'a'), std::string(64, 'a')},
-        NameCase{"TwoByteCharacters", "a" + repeated("\xC3\xA9", 80), "a" + repeated("\xC3\xA9", 63)},
+        NameCase{"TwoByteCharacters", joined({"a", repeated("\xC3\xA9", 80)}),
+                 joined({"a", repeated("\xC3\xA9", 63)})},
         NameCase{"ThreeByteCharacters", repeated("\xE2\x82\xAC", 70), repeated("\xE2\x82\xAC", 64)},
-        NameCase{"FourByteCharacterAtTheCut", std::string(63, 'a') + repeated("\xF0\x9F\x98\x80", 2),
-                 std::string(63, 'a') + "\xF0\x9F\x98\x80"},
+        NameCase{"FourByteCharacterAtTheCut", joined({std::string(63, 'a'), repeated("\xF0\x9F\x98\x80", 2)}),
+                 joined({std::string(63, 'a'), "\xF0\x9F\x98\x80"})},
         NameCase{"Huge", std::string(1'000'000, 'n'), std::string(64, 'n')},
         // Bytes that are no UTF-8 still count, one character each, so that the start stays short.
         NameCase{"StrayContinuationBytes", std::string(100, '\x80'), std::string(64, '\x80')},
-        NameCase{"SequencesCutShort", repeated(TwoThirdsOfEuro + 'a', 40),
-                 repeated(TwoThirdsOfEuro + 'a', 32)},
-        NameCase{"SequenceCutShortByTheEnd", std::string(63, 'a') + "\xF0\x9F",
-                 std::string(63, 'a') + "\xF0\x9F"}),
+        NameCase{"SequencesCutShort", repeated(joined({TwoThirdsOfEuro, "a"}), 40),
+                 repeated(joined({TwoThirdsOfEuro, "a"}), 32)},
+        NameCase{"SequenceCutShortByTheEnd", joined({std::string(63, 'a'), "\xF0\x9F"}),
+                 joined({std::string(63, 'a'), "\xF0\x9F"})}),
     [](const auto& named) { return std::string(named.param.name); });
 
 } // namespace
