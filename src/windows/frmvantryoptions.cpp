@@ -61,7 +61,7 @@ void setColours(QWidget& control, QColor text, std::optional<QColor> background 
     control.setPalette(p);
 }
 
-/// The start of a stored name that the window shows, in the case it was typed in.
+/// The start of a stored name that the window shows, as it was typed (`NAME` puts it in capitals).
 QString shown(std::string_view name)
 {
     return QString::fromUtf8(engine::shownName(name));
