@@ -13,16 +13,12 @@
 #include <QSettings>
 #include <QSize>
 #include <QStringList>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <ostream>
 #include <utility>
-
-#include <unistd.h>
 
 /// Sizes in failure messages as "800 x 600".
 void PrintTo(const QSize& size, std::ostream* out)
@@ -32,16 +28,11 @@ void PrintTo(const QSize& size, std::ostream* out)
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing_support::TitleMatch;
 using testing_support::WindowId;
-using testing_support::XorgDummy;
 
 using integration::becomes;
 using integration::deadline;
-const QSize gameMode(800, 600);
-const QString mainTitle = QStringLiteral("Current Player       ");
-const QString largeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");
 const QSize clientArea(639, 442);
 
 /// The row of a capture of the main window where its client area starts: where the top strip of the
