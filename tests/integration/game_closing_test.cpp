@@ -8,15 +8,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QSize>
-#include <QThread>
 
 #include <X11/Xlib.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -27,14 +23,11 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing_support::TitleMatch;
 using testing_support::WindowId;
 
 using integration::becomes;
 using integration::deadline;
-const QSize gameMode(800, 600);
-const QString mainTitle = QStringLiteral("Current Player       ");
 
 /// Closes the X connection of the client that owns the window, as a window manager's "kill" does.
 void killClientOf(const QString& displayName, WindowId window)
@@ -54,10 +47,8 @@ TEST_F(GameClosingTest, LostXConnectionSavesAndRestoresTheDisplay)
 {
     seedRecord("[player1]\nbank=1234\ncurrentplayer=Ann\nreelspeed=0\n");
     startGame(QStringLiteral("Ann"));
-    const std::optional<WindowId> window = server->topLevelWindow(mainTitle, TitleMatch::Start);
-    ASSERT_TRUE(window.has_value());
 
-    killClientOf(server->displayName(), *window);
+    killClientOf(server->displayName(), *cabinet);
     ASSERT_TRUE(game->endsWithin(deadline));
     EXPECT_EQ(server->currentMode(), startMode);
     EXPECT_EQ(stored(QStringLiteral("bank")), QStringLiteral("1234"));
@@ -92,9 +83,8 @@ TEST_F(GameClosingTest, SecondCopyLeavesModeAndRecordToTheFirst)
     GameProcess second(*server, home.path());
     ASSERT_TRUE(second.started());
     std::optional<WindowId> box;
-    ASSERT_TRUE(becomes([&] {
-        return (box = server->topLevelWindow(QStringLiteral("Slots_Vantry"), TitleMatch::Whole)).has_value();
-    }));
+    ASSERT_TRUE(becomes(
+        [&] { return (box = server->topLevelWindow(secondCopyTitle, TitleMatch::Whole)).has_value(); }));
     EXPECT_EQ(server->currentMode(), gameMode);
     server->sendKey(*box, "Return");
     ASSERT_TRUE(second.endsCleanlyWithin(deadline));

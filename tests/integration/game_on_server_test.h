@@ -21,6 +21,15 @@
 #include <optional>
 #include <utility>
 
+/// The mode the game takes while it runs.
+inline const QSize gameMode{800, 600};
+/// The cabinet's caption, before the current player's name.
+inline const QString mainTitle = QStringLiteral("Current Player       ");
+/// The box a second copy shows before it ends.
+inline const QString secondCopyTitle = QStringLiteral("Slots_Vantry");
+/// The box that refuses to run with large fonts.
+inline const QString largeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");
+
 /// How many colours the image shows: a painted cabinet shows thousands, an empty window one.
 inline int distinctColours(const QImage& image)
 {
@@ -56,10 +65,9 @@ protected:
     void startGame(const QString& player = QString())
     {
         launchGame();
-        ASSERT_TRUE(integration::becomes([&] { return server->currentMode() == QSize(800, 600); }));
+        ASSERT_TRUE(integration::becomes([&] { return server->currentMode() == gameMode; }));
         ASSERT_TRUE(integration::becomes([&] {
-            return (cabinet = server->topLevelWindow(QStringLiteral("Current Player       ") + player,
-                                                     testing_support::TitleMatch::Start))
+            return (cabinet = server->topLevelWindow(mainTitle + player, testing_support::TitleMatch::Start))
                 .has_value();
         }));
     }

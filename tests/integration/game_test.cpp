@@ -7,22 +7,16 @@
 #include "asset_paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSettings>
 #include <QSize>
 #include <QStringList>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <ostream>
-#include <utility>
-
-#include <unistd.h>
 
 /// Sizes in failure messages as "800 x 600".
 void PrintTo(const QSize& size, std::ostream* out)
@@ -32,16 +26,11 @@ void PrintTo(const QSize& size, std::ostream* out)
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing_support::TitleMatch;
 using testing_support::WindowId;
-using testing_support::XorgDummy;
 
 using integration::becomes;
 using integration::deadline;
-const QSize gameMode(800, 600);
-const QString mainTitle = QStringLiteral("Current Player       ");
-const QString largeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");
 const QSize clientArea(639, 442);
 
 /// The row of a capture of the main window where its client area starts: where the top strip of the
@@ -76,11 +65,7 @@ TEST_F(GameTest, RunsIn800x600AndSavesAndRestoresTheDisplayOnSigterm)
 {
     // A partial record with a reel speed of 0, which start-up raises to 1: what is saved shows both the
     // load and the save went through the real settings file.
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile()).path()));
-    QFile seeded(settingsFile());
-    ASSERT_TRUE(seeded.open(QIODevice::WriteOnly));
-    seeded.write("[player1]\nbank=1234\ncurrentplayer=Ann\nreelspeed=0\n");
-    seeded.close();
+    seedRecord("[player1]\nbank=1234\ncurrentplayer=Ann\nreelspeed=0\n");
 
     launchGame();
     ASSERT_TRUE(becomes([&] { return server->currentMode() == gameMode; }))
@@ -108,18 +93,13 @@ TEST_F(GameTest, RunsIn800x600AndSavesAndRestoresTheDisplayOnSigterm)
 // cabinet picture unscaled at its top left, and the whole of it painted.
 TEST_F(GameTest, ShowsTheCabinetIn639x442Pixels)
 {
-    launchGame();
-    std::optional<WindowId> window;
-    ASSERT_TRUE(becomes([&] { return (window = mainWindow()).has_value(); }));
-    ASSERT_TRUE(becomes([&] { return clientAreaTop(server->capture(*window)) >= 0; }))
+    startGame();
+    ASSERT_TRUE(becomes([&] { return clientAreaTop(server->capture(*cabinet)) >= 0; }))
         << "no cabinet painted";
     // The start-up's last displays and the focus frame follow the first paint: the picture is taken once
     // two captures in a row agree.
-    QImage shown;
-    ASSERT_TRUE(becomes([&] {
-        const QImage previous = std::exchange(shown, server->capture(*window));
-        return shown == previous;
-    })) << "the cabinet never stopped changing";
+    const QImage shown = settledCabinet();
+    ASSERT_FALSE(shown.isNull()) << "the cabinet never stopped changing";
     ASSERT_EQ(shown.width(), clientArea.width());
     const int top = clientAreaTop(shown);
     ASSERT_GE(top, 1) << "no menu bar above the cabinet";

@@ -11,25 +11,21 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRect>
-#include <QThread>
 
 #include <X11/keysym.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <ostream>
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing_support::TitleMatch;
 using testing_support::WindowId;
 
 using integration::becomes;
 using integration::deadline;
-const QString mainTitle = QStringLiteral("Current Player       ");
 const QString optionsTitle = QStringLiteral("Vantry Options");
 
 class OptionsScreenSizeTest : public GameWithInputTest {

@@ -27,8 +27,6 @@ using integration::becomes;
 using integration::deadline;
 using testing_support::TitleMatch;
 
-const QString mainTitle = QStringLiteral("Current Player       ");
-
 /// A whole record, each value one that start-up keeps as it is.
 const std::vector<std::pair<QString, QString>> seededRecord{
     {QStringLiteral("winroll"), QStringLiteral("1")},
@@ -57,7 +55,7 @@ void PrintTo(const StartupMoment& printed, std::ostream* out)
 class StartupSignalsTest : public GameOnServerTest, public ::testing::WithParamInterface<StartupMoment> {
 public:
     bool windowShows() const { return server->topLevelWindow(mainTitle, TitleMatch::Start).has_value(); }
-    bool displaySwitched() const { return server->currentMode() == QSize(800, 600); }
+    bool displaySwitched() const { return server->currentMode() == gameMode; }
 };
 
 /// A moment given by the time since the launch alone: where it falls in the start-up depends on the
@@ -128,13 +126,12 @@ TEST_F(StartupBoxSignalsTest, SecondCopysBoxEndsOnSigterm)
 
     GameProcess second(*server, home.path());
     ASSERT_TRUE(second.started());
-    ASSERT_TRUE(becomes([&] {
-        return server->topLevelWindow(QStringLiteral("Slots_Vantry"), TitleMatch::Whole).has_value();
-    }));
+    ASSERT_TRUE(
+        becomes([&] { return server->topLevelWindow(secondCopyTitle, TitleMatch::Whole).has_value(); }));
     second.sendSignal(SIGTERM);
     ASSERT_TRUE(second.endsCleanlyWithin(deadline));
     EXPECT_TRUE(game->running());
-    EXPECT_EQ(server->currentMode(), QSize(800, 600));
+    EXPECT_EQ(server->currentMode(), gameMode);
 
     game->terminate();
     ASSERT_TRUE(game->endsCleanlyWithin(deadline));
@@ -151,11 +148,8 @@ protected:
 TEST_F(LargeFontsBoxSignalsTest, LargeFontsBoxEndsOnSigterm)
 {
     launchGame();
-    ASSERT_TRUE(becomes([&] {
-        return server
-            ->topLevelWindow(QStringLiteral("               LARGE FONTS BEING USED !!!"), TitleMatch::Whole)
-            .has_value();
-    }));
+    ASSERT_TRUE(
+        becomes([&] { return server->topLevelWindow(largeFontsTitle, TitleMatch::Whole).has_value(); }));
     game->terminate();
     ASSERT_TRUE(game->endsCleanlyWithin(deadline));
     EXPECT_EQ(server->currentMode(), startMode);

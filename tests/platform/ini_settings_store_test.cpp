@@ -22,6 +22,19 @@ using platform::IniSettingsStore;
 
 const QString application = QStringLiteral("vesk");
 const QString section = QStringLiteral("player1");
+const QString nameKey = QStringLiteral("currentplayer");
+
+/// The player's name as a new store on the file reads it.
+QString nameReadByStore(const QString& file)
+{
+    return IniSettingsStore(file).read(application, section, nameKey);
+}
+
+/// The player's name as Qt's own INI reader reads it.
+QString nameReadByQt(const QString& file)
+{
+    return QSettings(file, QSettings::IniFormat).value(section + QLatin1Char('/') + nameKey).toString();
+}
 
 class IniSettingsStoreTest : public ::testing::Test {
 protected:
@@ -99,11 +112,10 @@ TEST_P(StoredNameTest, ReadsBackUnchangedHereAndThroughQSettings)
 {
     const QString& name = GetParam().text;
     IniSettingsStore store(file);
-    ASSERT_TRUE(store.writeSection(application, section,
-                                   {{QStringLiteral("currentplayer"), name}, {QStringLiteral("bank"), "5"}}));
+    ASSERT_TRUE(store.writeSection(application, section, {{nameKey, name}, {QStringLiteral("bank"), "5"}}));
 
-    EXPECT_EQ(store.read(application, section, QStringLiteral("currentplayer")), name);
-    EXPECT_EQ(IniSettingsStore(file).read(application, section, QStringLiteral("currentplayer")), name);
+    EXPECT_EQ(store.read(application, section, nameKey), name);
+    EXPECT_EQ(nameReadByStore(file), name);
     QSettings qt(file, QSettings::IniFormat);
     EXPECT_EQ(qt.status(), QSettings::NoError);
     EXPECT_EQ(qt.value(QStringLiteral("player1/currentplayer")).toString(), name);
@@ -120,7 +132,7 @@ TEST_P(StoredNameTest, WrittenByQSettingsReadsBackUnchanged)
         qt.sync();
         ASSERT_EQ(qt.status(), QSettings::NoError);
     }
-    EXPECT_EQ(IniSettingsStore(file).read(application, section, QStringLiteral("currentplayer")), name);
+    EXPECT_EQ(nameReadByStore(file), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,14 +165,9 @@ TEST_F(IniSettingsStoreTest, HalvesOfSurrogatePairsReadBackUnchanged)
     int n = 0;
     for (const QString& text : texts) {
         const QString file = path(QStringLiteral("half-%1.ini").arg(++n));
-        ASSERT_TRUE(
-            IniSettingsStore(file).write(application, section, QStringLiteral("currentplayer"), text));
-        EXPECT_EQ(IniSettingsStore(file).read(application, section, QStringLiteral("currentplayer")), text)
-            << n;
-        EXPECT_EQ(
-            QSettings(file, QSettings::IniFormat).value(QStringLiteral("player1/currentplayer")).toString(),
-            text)
-            << n;
+        ASSERT_TRUE(IniSettingsStore(file).write(application, section, nameKey, text));
+        EXPECT_EQ(nameReadByStore(file), text) << n;
+        EXPECT_EQ(nameReadByQt(file), text) << n;
     }
 }
 
@@ -181,16 +188,10 @@ TEST_F(IniSettingsStoreTest, NamesOfEarlierWritersReadAsBefore)
         {"ControlBeforeHexDigit", "tab\\x9\\x62", QStringLiteral("tab\tb")},
     };
     for (const StoredLine& line : lines) {
-        const QString file = path(QString::fromLatin1(line.name) + QStringLiteral(".ini"));
-        writeFile(QString::fromLatin1(line.name) + QStringLiteral(".ini"),
-                  "[player1]\ncurrentplayer=" + line.value + "\nbank=5\n");
-        EXPECT_EQ(IniSettingsStore(file).read(application, section, QStringLiteral("currentplayer")),
-                  line.text)
-            << line.name;
-        EXPECT_EQ(
-            QSettings(file, QSettings::IniFormat).value(QStringLiteral("player1/currentplayer")).toString(),
-            line.text)
-            << line.name;
+        const QString fileName = QString::fromLatin1(line.name) + QStringLiteral(".ini");
+        writeFile(fileName, "[player1]\ncurrentplayer=" + line.value + "\nbank=5\n");
+        EXPECT_EQ(nameReadByStore(path(fileName)), line.text) << line.name;
+        EXPECT_EQ(nameReadByQt(path(fileName)), line.text) << line.name;
     }
 }
 

@@ -50,27 +50,29 @@ struct CloseRequestCase {
 };
 
 class SleepAfterCloseRequestTest : public ::testing::TestWithParam<CloseRequestCase> {
-public:
-    /// Raises a termination signal from another thread, once the test's thread may be asleep.
-    std::jthread raiser;
-
 protected:
-    // No close action: the request only waits.
+    // No close action is set: the request only waits.
     void TearDown() override
     {
         if (raiser.joinable())
             raiser.join();
         HandlerScope::instance().setCloseAction({});
     }
+
+    // As the game's start wires them: a signal read by the event loop is a close request. Members, so that
+    // they still catch a signal the raiser sends after a pause that returned too early.
+    platform::TerminationSignals termination;
+    const platform::CloseRequests requests{termination};
+
+public:
+    /// Raises a termination signal from another thread, once the test's thread may be asleep.
+    std::jthread raiser;
 };
 
 // Once the game has been asked to end, the running handler's pauses return at once, whether the request
 // is already waiting in the event loop, is a signal the loop has not read yet, or arrives during a pause.
 TEST_P(SleepAfterCloseRequestTest, PausesReturnAtOnce)
 {
-    // As the game's start wires them: a signal read by the event loop is a close request.
-    platform::TerminationSignals termination;
-    const platform::CloseRequests requests(termination);
     platform::QtEventPump pump;
     const HandlerScope::Running handler;
     GetParam().request(*this);
