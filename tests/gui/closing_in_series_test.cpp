@@ -23,12 +23,8 @@ using namespace series_script;
 
 /// A trigger, wins on the first two free spins (the second multiplied by 3), a retrigger on the third,
 /// then spins that win nothing but one pair of Nines: 22 spins in all.
-const std::vector<Spin> Series =
-    std::vector<Spin>{Trigger,
-                      {stops::NinePairs},
-                      {stops::WildOnPaidRuns, true, false, ScriptedRandom::forWhole(6, 25)},
-                      {stops::ThreeRocks, true, true}} +
-    repeated(Blank, 16) + std::vector<Spin>{{stops::NinePairs}, Blank};
+const std::vector<Spin> Series = std::vector<Spin>{Trigger, {stops::NinePairs}, TimesThreeRun, Retrigger} +
+                                 repeated(Blank, 16) + std::vector<Spin>{{stops::NinePairs}, Blank};
 
 enum class Stage { AfterTrigger, BetweenFreeSpins, DuringFreeSpin, OnRetrigger, AfterLastSpin };
 enum class Way { CloseBox, Signal, ExitMenu };

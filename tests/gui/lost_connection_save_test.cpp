@@ -55,8 +55,6 @@ void waitForInput()
 }
 
 const Spin BasePairs{stops::NinePairs, false};
-const Spin TimesThreeRun{stops::WildOnPaidRuns, true, false, ScriptedRandom::forWhole(6, 25)};
-const Spin Retrigger{stops::ThreeRocks, true, true};
 
 class LostConnectionSaveTest : public CabinetFixture, public ::testing::WithParamInterface<LostCase> {
 protected:
