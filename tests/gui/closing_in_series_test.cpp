@@ -117,7 +117,6 @@ protected:
         }
     }
 
-    static bool shown(const QWidget* control) { return control->isVisibleTo(control->parentWidget()); }
     std::int32_t saved(const char* key) const { return fakes.settings.value("player1", key).toInt(); }
 
     TakenWin takenWin;

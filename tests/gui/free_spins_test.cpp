@@ -32,11 +32,6 @@ constexpr std::array<int, 5> WildWithoutAWin{2, 6, 2, 9, 1};
 const double MultiplierOfThree = ScriptedRandom::forWhole(6, 25);
 const double SecondMusic = ScriptedRandom::forWhole(2, 2);
 
-bool shown(const QWidget* control)
-{
-    return control->isVisibleTo(control->parentWidget());
-}
-
 /// A credit of 10000 at 1 coin on 20 paylines; the payout control keeps
 /// scatter wins (a low return: total 1000 of a wager of 100000) and draws on
 /// every spin, and the count-up shows each win at once.
