@@ -78,6 +78,9 @@ protected:
         return find<Control>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
     }
 
+    /// Whether the control is shown within its parent, whether or not the parent itself is.
+    static bool shown(const QWidget* control) { return control->isVisibleTo(control->parentWidget()); }
+
     engine::VantryFields& fields() const { return window->fields(); }
     const QByteArray& wave(Sound role) const { return window->sounds().wave(role); }
     bool keyPreview() const { return window->spinControls().keyPreview(); }

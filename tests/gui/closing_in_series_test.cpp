@@ -20,15 +20,12 @@
 namespace {
 
 using namespace series_script;
+using testing_support::MemorySettingsStore;
 
 /// A trigger, wins on the first two free spins (the second multiplied by 3), a retrigger on the third,
 /// then spins that win nothing but one pair of Nines: 22 spins in all.
-const std::vector<Spin> Series =
-    std::vector<Spin>{Trigger,
-                      {stops::NinePairs},
-                      {stops::WildOnPaidRuns, true, false, ScriptedRandom::forWhole(6, 25)},
-                      {stops::ThreeRocks, true, true}} +
-    repeated(Blank, 16) + std::vector<Spin>{{stops::NinePairs}, Blank};
+const std::vector<Spin> Series = std::vector<Spin>{Trigger, {stops::NinePairs}, TimesThreeRun, Retrigger} +
+                                 repeated(Blank, 16) + std::vector<Spin>{{stops::NinePairs}, Blank};
 
 enum class Stage { AfterTrigger, BetweenFreeSpins, DuringFreeSpin, OnRetrigger, AfterLastSpin };
 enum class Way { CloseBox, Signal, ExitMenu };
@@ -121,7 +118,6 @@ protected:
         }
     }
 
-    static bool shown(const QWidget* control) { return control->isVisibleTo(control->parentWidget()); }
     std::int32_t saved(const char* key) const { return fakes.settings.value("player1", key).toInt(); }
 
     TakenWin takenWin;
@@ -141,8 +137,12 @@ TEST_P(ClosingInSeriesTest, PlaysTheSeriesOutAndKeepsItsOneStake)
     // The exit menu saves before its closing saves again: the same values both times.
     const std::size_t saves = way == Way::ExitMenu ? 2 : 1;
     ASSERT_EQ(fakes.settings.sectionWrites, int(saves));
-    for (std::size_t i = 0; i + 8 < fakes.settings.writes.size(); ++i)
-        EXPECT_EQ(fakes.settings.writes[i].value, fakes.settings.writes[i + 8].value);
+    const std::vector<MemorySettingsStore::Write>& writes = fakes.settings.writes;
+    const std::size_t keysPerSave = writes.size() / saves;
+    for (std::size_t i = keysPerSave; i < writes.size(); ++i) {
+        EXPECT_EQ(writes[i].key, writes[i - keysPerSave].key);
+        EXPECT_EQ(writes[i].value, writes[i - keysPerSave].value);
+    }
 
     const std::int32_t stake = 20;
     EXPECT_EQ(saved("games"), before.games + 1);

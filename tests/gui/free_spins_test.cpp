@@ -14,14 +14,12 @@ namespace {
 
 using testing_support::ScriptedRandom;
 
-/// Stops with known outcomes at 1 coin on 20 paylines.
+/// Stops with known outcomes at 1 coin on 20 paylines, beyond the shared ones of spin_stops.h.
 namespace free_stops {
 /// Four scatters (Rocks on reels 1, 3 and 5, the Map of reel 2 in cell 5), no line win: pays 200.
 constexpr std::array<int, 5> FourScatters{1, 1, 1, 1, 7};
 /// Three scatters (a Rock in cell 1, the Map in cell 5, a Rock in cell 7), no line win: pays 100.
 constexpr std::array<int, 5> ThreeScattersWithAMap{1, 1, 1, 1, 1};
-/// Paying runs through the Map of reel 2 in cell 5, no Rock: pays 16.
-constexpr std::array<int, 5> WildOnPaidRuns{2, 1, 2, 1, 1};
 /// A Rock in cell 1 and the Map in cell 5, no line win: the scatter pay of 20.
 constexpr std::array<int, 5> RockAndMap{1, 1, 2, 1, 1};
 /// Two pairs of Nines (pay 4) and the Map of reel 4 in cell 10, beyond the pairs.
@@ -33,11 +31,6 @@ constexpr std::array<int, 5> WildWithoutAWin{2, 6, 2, 9, 1};
 /// The draw u of a multiplier of x3 (x = 6..14 of 25) and of the second free-spin music.
 const double MultiplierOfThree = ScriptedRandom::forWhole(6, 25);
 const double SecondMusic = ScriptedRandom::forWhole(2, 2);
-
-bool shown(const QWidget* control)
-{
-    return control->isVisibleTo(control->parentWidget());
-}
 
 /// A credit of 10000 at 1 coin on 20 paylines; the payout control keeps
 /// scatter wins (a low return: total 1000 of a wager of 100000) and draws on
@@ -332,7 +325,7 @@ TEST_F(FreeSpinsTest, FreeSpinWithAWildOnItsRunIsMultiplied)
     // The draw of x3 stands for a Map on the paid runs: 16 x 3 counted into the series, the badge from
     // image 17.
     trigger();
-    autoPlay(free_stops::WildOnPaidRuns, {MultiplierOfThree});
+    autoPlay(stops::WildOnPaidRuns, {MultiplierOfThree});
     EXPECT_EQ(fields().FreeSpinMultiplier, 3);
     EXPECT_EQ(fields().SpinWin, 48);
     EXPECT_EQ(fields().BadgeFrame, 17);
@@ -346,7 +339,7 @@ TEST_F(FreeSpinsTest, WildWithItsBadgeAnimatesInTheSeries)
     // x3 with the Map in cell 5: wild frames 1, 2, 3, ... with the badges 13 to 16 drawn over them, the box
     // shown.
     trigger();
-    autoPlay(free_stops::WildOnPaidRuns, {MultiplierOfThree});
+    autoPlay(stops::WildOnPaidRuns, {MultiplierOfThree});
     timer("timerwild")->setEnabled(false); // ticks come from the test
     const int badges[] = {13, 14, 15, 16, 13};
     for (int tick = 0; tick < 5; ++tick) {
@@ -402,7 +395,7 @@ TEST_F(FreeSpinsTest, LoneWildIsSeenOnlyWherePresented)
 {
     // A lone Map on paid runs: its box gets the wild frames but stays hidden until the payline presentation
     // shows it.
-    spin(1, free_stops::WildOnPaidRuns);
+    spin(1, stops::WildOnPaidRuns);
     ASSERT_TRUE(timer("Timer4")->isEnabled());
     timer("Timer4")->setEnabled(false);
     window->symbolAnimations().Timer4_Timer();

@@ -3,9 +3,7 @@
 // left them.
 
 #include "play_moments.h"
-
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include "posted_input.h"
 
 #include <ostream>
 
@@ -39,20 +37,10 @@ public:
     /// Posts the input to the event queue, as the window system delivers it.
     void post(const char* input)
     {
-        if (QLatin1String(input) == QLatin1String("space")) {
-            QCoreApplication::postEvent(window.get(),
-                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
-            QCoreApplication::postEvent(
-                window.get(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
-            return;
-        }
-        QWidget* control = find<QWidget>(QString::fromLatin1(input));
-        const QPointF at = QRectF(control->rect()).center();
-        const QPointF global = control->mapToGlobal(at);
-        QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonPress, at, global,
-                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
-                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        if (QLatin1String(input) == QLatin1String("space"))
+            postSpaceBar(*window);
+        else
+            postClick(*find<QWidget>(QString::fromLatin1(input)));
     }
 
     void expectBetLineAndCoinsEnabled(bool enabled)

@@ -55,8 +55,6 @@ void waitForInput()
 }
 
 const Spin BasePairs{stops::NinePairs, false};
-const Spin TimesThreeRun{stops::WildOnPaidRuns, true, false, ScriptedRandom::forWhole(6, 25)};
-const Spin Retrigger{stops::ThreeRocks, true, true};
 
 class LostConnectionSaveTest : public CabinetFixture, public ::testing::WithParamInterface<LostCase> {
 protected:
@@ -91,10 +89,14 @@ protected:
         fakes.events.onSleep = nullptr;
         EXPECT_TRUE(lost);
     }
-    /// Loses the connection in the next free spin the auto-play plays.
-    void loseDuringAutoPlay(int pauseMs)
+    /// Presses bet button 1 on the series' trigger, lets the auto-play play the series to its `played`th
+    /// spin (the trigger is the first), and loses the connection in the next one, once the game has waited
+    /// for input between the two.
+    void loseInFreeSpinAfter(std::int16_t played, int pauseMs)
     {
-        const std::int16_t played = fields().FreeSpinsPlayed;
+        click(play(1));
+        EXPECT_TRUE(autoPlayUntil(fakes, [&] { return fields().FreeSpinsPlayed == played; }));
+        waitForInput();
         loseDuring(pauseMs, [&] {
             EXPECT_TRUE(autoPlayUntil(fakes, [&] { return fields().FreeSpinsPlayed > played; }));
         });
@@ -121,15 +123,10 @@ protected:
             return beforePress;
         }
         case Moment::FreeSpinReelStop:
-            click(play(1));
-            waitForInput();
-            loseDuringAutoPlay(0);
+            loseInFreeSpinAfter(1, 0);
             return std::nullopt;
         case Moment::RetriggerAwardPause:
-            click(play(1));
-            EXPECT_TRUE(autoPlayUntil(fakes, [&] { return fields().FreeSpinsPlayed == 3; }));
-            waitForInput();
-            loseDuringAutoPlay(1000);
+            loseInFreeSpinAfter(3, 1000);
             return std::nullopt;
         case Moment::BetweenFreeSpins:
             click(play(1));

@@ -68,8 +68,6 @@ protected:
         window->freeSpinSeries().Timerrespin_Timer();
     }
 
-    static bool shown(const QWidget* control) { return control->isVisibleTo(control->parentWidget()); }
-
     /// Lets the event loop deliver what waits in its queue, as it does between handlers.
     static void runEventLoopOnce() { QCoreApplication::processEvents(); }
 

@@ -25,10 +25,7 @@ class PlayerNamesTest : public CabinetFixture {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<vantry>(platform::Services{fakes.random, fakes.events, fakes.messages,
-                                                             store, fakes.sound, fakes.display,
-                                                             fakes.programEnd, fakes.link, fakes.timers},
-                                          mod);
+        window = std::make_unique<vantry>(fakes.services(store), mod);
         startGame();
         open();
         QTest::mouseClick(options()->machine(2), Qt::LeftButton);

@@ -44,6 +44,10 @@ struct Spin {
 
 inline const Spin Trigger{stops::ThreeRocks, false, true};
 inline const Spin Blank{stops::NoWin};
+/// Paying runs through a Map, multiplied by 3: pays 48.
+inline const Spin TimesThreeRun{stops::WildOnPaidRuns, true, false, ScriptedRandom::forWhole(6, 25)};
+/// Three Rocks in a free spin: pays 100 and awards 11 more spins.
+inline const Spin Retrigger{stops::ThreeRocks, true, true};
 
 /// The draws of `spins` in the order the spins take them: five stops, the multiplier of a free spin, the
 /// payout control's one-in-four (1: kept), the music of an award.

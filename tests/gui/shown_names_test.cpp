@@ -37,10 +37,7 @@ protected:
             ASSERT_TRUE(store.writeSection(Application, section,
                                            {{QStringLiteral("bank"), QStringLiteral("300")},
                                             {QStringLiteral("currentplayer"), GetParam().stored}}));
-        window = std::make_unique<vantry>(platform::Services{fakes.random, fakes.events, fakes.messages,
-                                                             store, fakes.sound, fakes.display,
-                                                             fakes.programEnd, fakes.link, fakes.timers},
-                                          mod);
+        window = std::make_unique<vantry>(fakes.services(store), mod);
         startGame();
     }
     // The window works on the store: it goes first.

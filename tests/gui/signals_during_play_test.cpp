@@ -5,7 +5,9 @@
 
 #include "play_moments.h"
 #include "program_closing.h"
+#include "series_script.h"
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <ostream>
@@ -50,12 +52,8 @@ protected:
     /// The draws of the series' remaining free spins, each winning nothing, for closing to play out.
     void scriptRestOfSeries()
     {
-        for (int spin = fields().FreeSpinsPlayed; spin < fields().FreeSpinsAwarded; ++spin) {
-            fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3],
-                                   stops::NoWin[4]);
-            fakes.random.push({testing_support::ScriptedRandom::forWhole(1, 25),
-                               testing_support::ScriptedRandom::forWhole(1, 4)});
-        }
+        const int rest = std::max(0, fields().FreeSpinsAwarded - fields().FreeSpinsPlayed);
+        fakes.random.push(series_script::drawsOf(series_script::repeated(series_script::Blank, rest)));
     }
 
     /// Runs the stage; the signal is raised inside it, or between handlers for the stages that are.

@@ -7,6 +7,7 @@
 // ledger foresees by replaying the rest of the series on copies of the game's state and of the generator.
 
 #include "cabinet_fixture.h"
+#include "posted_input.h"
 
 #include "shell/engine_random.h"
 
@@ -14,8 +15,6 @@
 #include "engine/spin_round.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 
 #include <cstdlib>
 #include <random>
@@ -104,24 +103,14 @@ protected:
     void postInputDuringSpin()
     {
         if (draw() < 0.2) {
-            QCoreApplication::postEvent(window.get(),
-                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
-            QCoreApplication::postEvent(
-                window.get(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+            postSpaceBar(*window);
             return;
         }
         const QString names[] = {QStringLiteral("payline(%1)").arg(1 + int(draw() * 5)),
                                  QStringLiteral("play(%1)").arg(1 + int(draw() * 6)),
                                  QStringLiteral("COINSIN"), QStringLiteral("doublebutton"),
                                  QStringLiteral("takewin")};
-        QWidget* control = find<QWidget>(names[int(draw() * 5)]);
-        const QPointF at = QRectF(control->rect()).center();
-        QCoreApplication::postEvent(control,
-                                    new QMouseEvent(QEvent::MouseButtonPress, at, control->mapToGlobal(at),
-                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(control,
-                                    new QMouseEvent(QEvent::MouseButtonRelease, at, control->mapToGlobal(at),
-                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        postClick(*find<QWidget>(names[int(draw() * 5)]));
     }
 
     double draw() { return std::uniform_real_distribution<double>(0.0, 1.0)(choices); }

@@ -171,9 +171,11 @@ struct FakeServices {
     RecordingProgramEnd programEnd;
     RecordingLinkOpener link;
     ManualTimerClock timers;
-    platform::Services services()
+    platform::Services services() { return services(settings); }
+    /// The doubles with another settings store, a real file for one.
+    platform::Services services(platform::SettingsStore& store)
     {
-        return {random, events, messages, settings, sound, display, programEnd, link, timers};
+        return {random, events, messages, store, sound, display, programEnd, link, timers};
     }
 };
 
