@@ -1,10 +1,14 @@
 // The player record with a hand-damaged name of 20 million characters: what
-// loading and saving it through the settings file costs, and what a copy of
-// the record costs (the lost-connection save keeps one each time the game
-// waits for input).
+// the game's own save and load of it through the settings file cost, and
+// what a copy of the record costs (the lost-connection save keeps one each
+// time the game waits for input).
+
+#include "shell/module_values.h"
+#include "shell/player_record_store.h"
 
 #include "engine/player_record.h"
 #include "platform/ini_settings_store.h"
+#include "support/fake_services.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -13,56 +17,54 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace {
 
-const QString Application = QStringLiteral("vesk");
-const QString Section = QStringLiteral("player1");
-constexpr qsizetype NameLength = 20'000'000;
+constexpr std::size_t NameLength = 20'000'000;
 
-/// The record's eight values as a save writes them, with a long name of plain letters and a few
-/// characters the file escapes.
-QList<std::pair<QString, QString>> recordValues(int bank)
+/// Plain letters with a few characters that the file escapes.
+std::string longName()
 {
-    QString name(NameLength, QLatin1Char('n'));
-    name.replace(0, 5, QStringLiteral("\"A;b\\"));
-    QList<std::pair<QString, QString>> values;
-    for (const std::string_view key : engine::PlayerRecordKeys) {
-        const QString keyText = QString::fromLatin1(key.data(), qsizetype(key.size()));
-        values.append({keyText, keyText == QStringLiteral("currentplayer") ? name : QString::number(bank)});
-    }
-    return values;
+    std::string name(NameLength, 'n');
+    name.replace(0, 5, "\"A;b\\");
+    return name;
 }
+
+/// Slot 1 of a real settings file, every other service a double.
+struct RecordInFile {
+    RecordInFile() { mod.PlayerSlot = QStringLiteral("1"); }
+
+    platform::Services services() { return fakes.services(store); }
+
+    QTemporaryDir folder;
+    platform::IniSettingsStore store{folder.filePath(QStringLiteral("vantry.ini"))};
+    testing_support::FakeServices fakes;
+    ModuleValues mod;
+};
 
 void SaveRecordWithLongName(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    platform::IniSettingsStore store(folder.filePath(QStringLiteral("vantry.ini")));
-    int bank = 0;
+    RecordInFile file;
+    engine::applyRecordText(file.mod, "currentplayer", longName());
+    PlayerRecordStore records(file.mod, file.services());
     for (auto _ : state) {
         // Each save changes a number, so that each one writes the file.
-        state.PauseTiming();
-        const auto values = recordValues(++bank);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(store.writeSection(Application, Section, values));
+        ++file.mod.bank;
+        records.SavePlayerRecord();
     }
 }
 BENCHMARK(SaveRecordWithLongName)->Unit(benchmark::kMillisecond);
 
 void LoadRecordWithLongName(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    platform::IniSettingsStore store(folder.filePath(QStringLiteral("vantry.ini")));
-    store.writeSection(Application, Section, recordValues(1));
+    RecordInFile file;
+    engine::applyRecordText(file.mod, "currentplayer", longName());
+    PlayerRecordStore(file.mod, file.services()).SavePlayerRecord();
     for (auto _ : state) {
-        engine::PlayerRecord record;
-        for (const std::string_view key : engine::PlayerRecordKeys) {
-            const QString text =
-                store.read(Application, Section, QString::fromLatin1(key.data(), qsizetype(key.size())));
-            engine::applyRecordText(record, key, text.toStdString());
-        }
-        benchmark::DoNotOptimize(record);
+        ModuleValues loaded;
+        loaded.PlayerSlot = file.mod.PlayerSlot;
+        PlayerRecordStore(loaded, file.services()).LoadPlayerRecord();
+        benchmark::DoNotOptimize(loaded);
     }
 }
 BENCHMARK(LoadRecordWithLongName)->Unit(benchmark::kMillisecond);
@@ -70,7 +72,7 @@ BENCHMARK(LoadRecordWithLongName)->Unit(benchmark::kMillisecond);
 void KeepRecordWithLongName(benchmark::State& state)
 {
     engine::PlayerRecord current;
-    engine::applyRecordText(current, "currentplayer", std::string(NameLength, 'n'));
+    engine::applyRecordText(current, "currentplayer", longName());
     std::optional<engine::PlayerRecord> kept;
     for (auto _ : state) {
         // A new copy each time, as the lost-connection save makes it.
