@@ -4,9 +4,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
+
+#include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -18,10 +23,32 @@ bool isMouseButton(QEvent::Type type)
            type == QEvent::MouseButtonDblClick;
 }
 
+/// The forms in which the player's clicks, keys and typing reach a widget. A key that is a shortcut (a
+/// menu's Alt key) arrives as a shortcut event and no key press; typing through an input method arrives
+/// as an input method event.
 bool isPlayerInput(QEvent::Type type)
 {
     return isMouseButton(type) || type == QEvent::KeyPress || type == QEvent::KeyRelease ||
-           type == QEvent::Wheel;
+           type == QEvent::Wheel || type == QEvent::Shortcut || type == QEvent::InputMethod;
+}
+
+/// Alt, Shift, Control or Meta on its own: the game takes none of them, and the menu bar's keyboard mode,
+/// which Alt alone toggles, must see both halves of the press as they come, or a replay would toggle it
+/// back. What is chosen in that mode comes as keys to the menu bar, which are held.
+bool isModifierAlone(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
+        return false;
+    switch (static_cast<const QKeyEvent&>(event).key()) {
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
 }
 
 /// The menu bar and its menus: a menu chosen during a spin still acts, after it.
@@ -32,7 +59,7 @@ bool isMenu(const QWidget& widget)
 
 } // namespace
 
-InputBetweenHandlers::InputBetweenHandlers()
+InputBetweenHandlers::InputBetweenHandlers(const QWidget& mainWindow) : m_mainWindow(mainWindow)
 {
     qApp->installEventFilter(this);
     connect(&HandlerScope::instance(), &HandlerScope::handlersEnded, this,
@@ -44,32 +71,73 @@ InputBetweenHandlers::~InputBetweenHandlers()
     qApp->removeEventFilter(this);
 }
 
+void InputBetweenHandlers::runBetweenHandlers(std::function<void()> command)
+{
+    if (HandlerScope::instance().handlerRunning())
+        m_held.push_back(std::move(command));
+    else
+        command();
+}
+
+InputBetweenHandlers::Fate InputBetweenHandlers::fateOf(const QWidget& widget, const QEvent& event) const
+{
+    const HandlerScope& scope = HandlerScope::instance();
+    if (event.type() == QEvent::Close) {
+        // The window system's close box of another window; the game's own closing is not spontaneous.
+        const bool held =
+            event.spontaneous() && widget.isWindow() && &widget != &m_mainWindow && scope.handlerRunning();
+        return held ? Fate::Held : Fate::Passes;
+    }
+    if (!isPlayerInput(event.type()) || isModifierAlone(event))
+        return Fate::Passes;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && widget.window() == modal)
+        return Fate::Passes;
+    if (scope.inputDropped() && !isMenu(widget))
+        return Fate::Dropped;
+    if (scope.handlerRunning())
+        return Fate::Held;
+    // A click held back for a control that has been hidden since finds nothing to press.
+    return isMouseButton(event.type()) && !widget.isVisible() ? Fate::Dropped : Fate::Passes;
+}
+
 bool InputBetweenHandlers::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!isPlayerInput(event->type()) || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
-    const auto* widget = static_cast<QWidget*>(watched);
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && widget->window() == modal)
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (fateOf(*widget, *event)) {
+    case Fate::Passes:
         return false;
-    const HandlerScope& scope = HandlerScope::instance();
-    if (scope.inputDropped() && !isMenu(*widget))
+    case Fate::Dropped:
         return true;
-    if (scope.handlerRunning()) {
-        m_held.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+    case Fate::Held:
+        break;
+    }
+    if (event->type() == QEvent::Close) {
+        // Kept open for now; closed later as its close box would close it.
+        event->ignore();
+        m_held.push_back([window = QPointer<QWidget>(widget)] {
+            if (window)
+                window->close();
+        });
         return true;
     }
-    // A click held back for a control that has been hidden since finds nothing to press.
-    return isMouseButton(event->type()) && !widget->isVisible();
+    m_held.push_back([target = QPointer<QObject>(watched), held = std::shared_ptr<QEvent>(event->clone())] {
+        if (target)
+            QCoreApplication::sendEvent(target, held.get());
+    });
+    return true;
 }
 
 void InputBetweenHandlers::releaseHeldInput()
 {
-    // Posted, not sent: the code around the handler that just ended finishes
-    // first, and a pump pass of a later handler holds them again.
-    for (Held& held : std::exchange(m_held, {})) {
-        if (held.target)
-            QCoreApplication::postEvent(held.target, held.event.release());
+    // Queued, not run: the code around the handler that just ended finishes first. Each waits again if a
+    // later handler is running when the event loop reaches it (a pump pass of that handler).
+    for (std::function<void()>& replay : std::exchange(m_held, {})) {
+        QMetaObject::invokeMethod(
+            this, [this, replay = std::move(replay)]() mutable { runBetweenHandlers(std::move(replay)); },
+            Qt::QueuedConnection);
     }
 }
 

@@ -1,12 +1,12 @@
 #include "menus.h"
 
 #include "module_values.h"
-#include "spin_driver.h"
 
 #include "cabinet/sound_bank.h"
 #include "cabinet/spin_controls.h"
 #include "engine/vantry_fields.h"
 #include "gamble/gamble_panel.h"
+#include "platform/input_between_handlers.h"
 #include "platform/kept_look.h"
 #include "windows/aboutvantry.h"
 #include "windows/frmvantryoptions.h"
@@ -17,20 +17,21 @@
 #include <QMenuBar>
 
 Menus::Menus(QMainWindow& window, engine::VantryFields& fields, ModuleValues& module,
-             platform::Services services, Cabinet cabinet, SpinDriver& driver, OptionsHost& optionsHost,
-             Commands commands)
+             platform::Services services, Cabinet cabinet, platform::InputBetweenHandlers& heldInput,
+             OptionsHost& optionsHost, Commands commands)
     : m_window(window), m_fields(fields), mod(module), m_services(services), m_cabinet(cabinet),
       m_optionsHost(optionsHost)
 {
     QMenuBar* bar = window.menuBar();
     bar->setPalette(platform::keptLookWhenDisabled(bar->palette()));
     // The items are found by their names; the window's menu bar owns them.
-    const auto item = [bar, &driver](const char* name, const QString& caption,
-                                     std::function<void()> command) {
+    // However an item is chosen, its command waits for the running handler.
+    const auto item = [bar, &heldInput](const char* name, const QString& caption,
+                                        std::function<void()> command) {
         QAction* action = bar->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         QObject::connect(action, &QAction::triggered, bar,
-                         [&driver, command] { driver.runWhenIdle(command); });
+                         [&heldInput, command] { heldInput.runBetweenHandlers(command); });
     };
     item("mnuabout", QStringLiteral("&about"), [this] { mnuabout_Click(); });
     item("mnuptble", QStringLiteral("&Paytable"), [this] { mnuptble_Click(); });

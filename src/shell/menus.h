@@ -11,7 +11,6 @@ class OptionsHost;
 class QMainWindow;
 class SoundBank;
 class SpinControls;
-class SpinDriver;
 class aboutvantry;
 class frmvantryoptions;
 class vantrypays;
@@ -19,11 +18,15 @@ struct ModuleValues;
 namespace engine {
 struct VantryFields;
 } // namespace engine
+namespace platform {
+class InputBetweenHandlers;
+} // namespace platform
 
 /// The menu bar, and the options window, the about box and the pay table it
 /// opens. None of them opens during a free-spin series, nor the options
 /// window while DOUBLE UP is in play; each disables the main window until it
-/// closes. A command chosen during a spin runs once the spin has ended.
+/// closes. A command chosen while a handler runs (a spin, a gamble bet, a
+/// timer tick), by the mouse or from the keyboard, runs once it has ended.
 class Menus {
 public:
     /// The menu commands answered elsewhere.
@@ -40,8 +43,8 @@ public:
     };
 
     Menus(QMainWindow& window, engine::VantryFields& fields, ModuleValues& module,
-          platform::Services services, Cabinet cabinet, SpinDriver& driver, OptionsHost& optionsHost,
-          Commands commands);
+          platform::Services services, Cabinet cabinet, platform::InputBetweenHandlers& heldInput,
+          OptionsHost& optionsHost, Commands commands);
     ~Menus();
 
     void mnuplayer_Click();

@@ -12,8 +12,6 @@
 #include "platform/picture_button.h"
 #include "presentation/win_count_up.h"
 
-#include <utility>
-
 SpinDriver::SpinDriver(engine::VantryFields& fields, engine::PlayerRecord& record,
                        platform::EventPump& events, platform::RandomSource& random,
                        Collaborators collaborators)
@@ -40,7 +38,6 @@ void SpinDriver::play_Click(std::int16_t Index)
         }
     }
 
-    m_spinning = true;
     m_with.controls.lock();
     m_with.controls.stopPresentation();
 
@@ -61,15 +58,4 @@ void SpinDriver::play_Click(std::int16_t Index)
     // locked, and is dropped: it cannot meet the controls the unlock enables.
     m_events.letQueuedEventsRun();
     m_with.controls.unlock();
-    m_spinning = false;
-    for (const auto& command : std::exchange(m_commandsAfterSpin, {}))
-        command();
-}
-
-void SpinDriver::runWhenIdle(std::function<void()> command)
-{
-    if (m_spinning)
-        m_commandsAfterSpin.push_back(std::move(command));
-    else
-        command();
 }

@@ -3,8 +3,6 @@
 #include "platform/services.h"
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 class Displays;
 class SoundBank;
@@ -18,7 +16,7 @@ struct VantryFields;
 
 /// The one entry to a spin: a bet button, pressed by the player, the space
 /// bar or the free-spin auto-play. The spin's controls are locked while it
-/// runs; a menu command chosen meanwhile waits for its end.
+/// runs.
 class SpinDriver {
 public:
     struct Collaborators {
@@ -35,16 +33,10 @@ public:
 
     void play_Click(std::int16_t Index);
 
-    /// Runs `command` now, or, when it was chosen while a spin runs, once
-    /// the spin has ended.
-    void runWhenIdle(std::function<void()> command);
-
 private:
     engine::VantryFields& m_fields;
     engine::PlayerRecord& m_record;
     platform::EventPump& m_events;
     platform::RandomSource& m_random;
     Collaborators m_with;
-    bool m_spinning = false;
-    std::vector<std::function<void()>> m_commandsAfterSpin;
 };

@@ -68,7 +68,7 @@ QString largeFontsPrompt()
 
 vantry::vantry(platform::Services services, ModuleValues& module, QWidget* parent)
     : QMainWindow(parent), m_services(services), mod(module),
-      m_heldInput(std::make_unique<platform::InputBetweenHandlers>())
+      m_heldInput(std::make_unique<platform::InputBetweenHandlers>(*this))
 {
     platform::installFontSubstitutes();
     m_surface = buildCabinetSurface();
@@ -110,7 +110,7 @@ vantry::vantry(platform::Services services, ModuleValues& module, QWidget* paren
         std::make_unique<OptionsWindowHost>(*this, module, *m_record, *m_displayMode,
                                             OptionsWindowHost::Cabinet{*m_displays, *m_reels, *m_controls});
     m_menus = std::make_unique<Menus>(
-        *this, m_fields, module, services, Menus::Cabinet{*m_sounds, *m_controls, *m_gamble}, *m_driver,
+        *this, m_fields, module, services, Menus::Cabinet{*m_sounds, *m_controls, *m_gamble}, *m_heldInput,
         *m_optionsHost,
         Menus::Commands{[this] { m_credit->mnuquickcredit_Click(); }, [this] { mnuexit_Click(); }});
 

@@ -28,6 +28,7 @@
 #include "presentation/win_count_up.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,10 @@ protected:
         fakes.random.pushStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
         click(play(betButton));
     }
+
+    /// Lets the event loop deliver what waits in its queue, as it does between handlers: input and menu
+    /// commands held while a handler ran among it.
+    static void runEventLoopOnce() { QCoreApplication::processEvents(); }
 
     /// Moves the interval timers' clock on by `milliseconds`: the timers tick as they fall due, and
     /// only then.

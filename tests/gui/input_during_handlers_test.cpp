@@ -26,6 +26,7 @@ public:
     using PlayMomentsFixture::click;
     using PlayMomentsFixture::fakes;
     using PlayMomentsFixture::fields;
+    using PlayMomentsFixture::GambleStake;
     using PlayMomentsFixture::keyPreview;
     using PlayMomentsFixture::mod;
     using PlayMomentsFixture::pictureBox;
@@ -70,15 +71,19 @@ TEST_P(InputDuringHandlersTest, NeverActsInsideTheHandler)
     bankBefore = mod.bank;
     gamesBefore = mod.games;
     bool actedInside = false;
-    runWith(c.moment, [&] {
-        post(c.input);
+    std::int32_t games = 0;
+    bool panelOpen = false;
+    runWith(
+        c.moment,
+        [&] {
+            post(c.input);
+            games = mod.games;
+            panelOpen = shown(pictureBox("pandouble"));
+        },
         // The handler's own pump passes run while it is busy: the input must not act in them.
-        const std::int32_t games = mod.games;
-        const bool panelOpen = shown(pictureBox("pandouble"));
-        fakes.events.onSleep = [&, games, panelOpen](int) {
+        [&] {
             actedInside = actedInside || mod.games != games || shown(pictureBox("pandouble")) != panelOpen;
-        };
-    });
+        });
     gamesAfterStep = mod.games;
     EXPECT_FALSE(actedInside);
     scriptLosingSpin();
@@ -146,13 +151,13 @@ const InputCase inputCases[] = {
     {"RedDuringTheLossPauseFindsThePanelClosed", Moment::GambleLossPause, "betred",
      [](InputDuringHandlersTest& t) {
          EXPECT_FALSE(t.shown(t.pictureBox("pandouble")));
-         EXPECT_EQ(t.mod.bank, t.bankBefore - 150);
+         EXPECT_EQ(t.mod.bank, t.bankBefore - InputDuringHandlersTest::GambleStake);
          EXPECT_EQ(t.fakes.random.remaining(), 5u) << "no card was drawn";
      }},
     {"TakeWinDuringTheLossPauseCollectsNothing", Moment::GambleLossPause, "cancelbet",
      [](InputDuringHandlersTest& t) {
          EXPECT_FALSE(t.shown(t.pictureBox("pandouble")));
-         EXPECT_EQ(t.mod.bank, t.bankBefore - 150);
+         EXPECT_EQ(t.mod.bank, t.bankBefore - InputDuringHandlersTest::GambleStake);
          EXPECT_EQ(t.mod.total, 1000);
      }},
     {"BetButtonDuringTheLossPauseSpinsOnceTheControlsAreBack", Moment::GambleLossPause, "play(1)",

@@ -3,6 +3,7 @@
 
 #include "cabinet_fixture.h"
 #include "spin_stops.h"
+#include "window_closing.h"
 
 #include "platform/cabinet_surface.h"
 #include "platform/frame.h"
@@ -19,7 +20,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
-#include <QWindow>
 
 #include <map>
 #include <optional>
@@ -32,16 +32,6 @@ using Write = testing_support::MemorySettingsStore::Write;
 
 constexpr auto Yes = platform::MessageBoxAnswer::Yes;
 constexpr auto No = platform::MessageBoxAnswer::No;
-
-void runDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void pressCloseBox(QWidget& window)
-{
-    window.windowHandle()->close();
-}
 
 void clickOn(QAbstractButton* button)
 {
@@ -892,6 +882,7 @@ TEST_F(OptionsWindowTest, OptionsChosenDuringASpinOpensAfterIt)
     };
     spin(1, stops::NoWin);
     fakes.events.onSleep = nullptr;
+    runEventLoopOnce();
     ASSERT_TRUE(openDuringSpin.has_value());
     EXPECT_FALSE(*openDuringSpin);
     EXPECT_NE(options(), nullptr);

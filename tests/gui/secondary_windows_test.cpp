@@ -2,6 +2,7 @@
 
 #include "cabinet_fixture.h"
 #include "spin_stops.h"
+#include "window_closing.h"
 
 #include "asset_paths.h"
 #include "platform/interval_timer.h"
@@ -20,7 +21,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -28,18 +28,6 @@
 namespace {
 
 using platform::pixels;
-
-/// Deletes the windows that closed, as the event loop does between handlers.
-void runDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-/// The close box: the desktop asks the window to close.
-void pressCloseBox(QWidget& window)
-{
-    window.windowHandle()->close();
-}
 
 /// Counts the close events a window receives.
 class CloseCounter : public QObject {
@@ -340,6 +328,7 @@ TEST_P(MenuGateTest, AMenuChosenDuringASpinWaitsForTheSpinToEnd)
     };
     spin(1, stops::NoWin);
     fakes.events.onSleep = nullptr;
+    runEventLoopOnce();
     ASSERT_TRUE(openDuringSpin.has_value());
     EXPECT_FALSE(*openDuringSpin);
     EXPECT_TRUE(anyWindowOpen());

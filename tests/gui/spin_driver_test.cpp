@@ -134,6 +134,7 @@ TEST_F(SpinDriverTest, MenuChosenDuringASpinActsAfterIt)
     };
     spin(1, stops::NoWin);
     fakes.events.onSleep = nullptr;
+    runEventLoopOnce();
 
     EXPECT_EQ(bankDuringSpin, 980);
     EXPECT_EQ(mod.bank, 5980);

@@ -50,6 +50,8 @@ void InstantEvents::letQueuedEventsRun()
 {
     ++pumps;
     const platform::HandlerScope::Running running;
+    if (onPump)
+        onPump();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 

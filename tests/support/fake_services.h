@@ -54,6 +54,8 @@ public:
     int pumps = 0;
     /// Called on every sleep, to observe the window between frames.
     std::function<void(int)> onSleep;
+    /// Called on every pump pass, inside it, as if what it does had just been read from the queue.
+    std::function<void()> onPump;
 
 private:
     std::int64_t m_slept = 0;
