@@ -55,16 +55,16 @@ protected:
     }
 
     /// Starts a copy of the game, without waiting for anything it shows.
-    void launchGame()
+    void launchGame(const GameProgram& program = {})
     {
-        game.emplace(*server, home.path());
-        ASSERT_TRUE(game->started()) << "cannot run " << VANTRY_GAME_PROGRAM;
+        game.emplace(*server, home.path(), program);
+        ASSERT_TRUE(game->started()) << "cannot run " << program.path.toStdString();
     }
 
     /// Starts a copy of the game and waits until its cabinet, titled for `player`, shows in 800 x 600.
-    void startGame(const QString& player = QString())
+    void startGame(const QString& player = QString(), const GameProgram& program = {})
     {
-        launchGame();
+        launchGame(program);
         ASSERT_TRUE(integration::becomes([&] { return server->currentMode() == gameMode; }));
         ASSERT_TRUE(integration::becomes([&] {
             return (cabinet = server->topLevelWindow(mainTitle + player, testing_support::TitleMatch::Start))

@@ -3,6 +3,7 @@
 #include "support/xorg_dummy.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 
@@ -16,7 +17,8 @@ constexpr std::chrono::milliseconds killDeadline{5000};
 
 } // namespace
 
-GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString& home)
+GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString& home,
+                         const GameProgram& program)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), server.displayName());
@@ -31,9 +33,14 @@ GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString
     // The test server needs no cookie, and the game must not join the desktop's session manager.
     environment.remove(QStringLiteral("XAUTHORITY"));
     environment.remove(QStringLiteral("SESSION_MANAGER"));
+    if (!program.scriptedDraws.isEmpty())
+        environment.insert(QStringLiteral("VANTRY_SCRIPTED_DRAWS"), program.scriptedDraws);
     m_process.setProcessEnvironment(environment);
-    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process.start(QStringLiteral(VANTRY_GAME_PROGRAM), {});
+    // The scripted game reports its draws on standard error, where the test reads them.
+    m_process.setProcessChannelMode(program.scriptedDraws.isEmpty() ? QProcess::ForwardedChannels
+                                                                    : QProcess::ForwardedOutputChannel);
+    m_process.setReadChannel(QProcess::StandardError);
+    m_process.start(program.path, {});
     m_started = m_process.waitForStarted();
 }
 
@@ -67,4 +74,21 @@ bool GameProcess::endsCleanlyWithin(std::chrono::milliseconds deadline)
 bool GameProcess::endsWithin(std::chrono::milliseconds deadline)
 {
     return m_started && (!running() || m_process.waitForFinished(static_cast<int>(deadline.count())));
+}
+
+bool GameProcess::drawsWithin(int count, std::chrono::milliseconds deadline)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_draws < count) {
+        while (m_process.canReadLine()) {
+            if (m_process.readLine().startsWith("draw "))
+                ++m_draws;
+        }
+        const qint64 left = deadline.count() - clock.elapsed();
+        if (m_draws >= count || left <= 0)
+            break;
+        m_process.waitForReadyRead(static_cast<int>(left));
+    }
+    return m_draws >= count;
 }

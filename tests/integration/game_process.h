@@ -12,11 +12,19 @@ namespace testing_support {
 class XorgDummy;
 }
 
+/// What runs: the game, or the game with scripted draws (scripted_game.cpp), which reports each draw.
+struct GameProgram {
+    QString path = QStringLiteral(VANTRY_GAME_PROGRAM);
+    /// Its draws, for the scripted game: numbers in [0, 1) separated by commas.
+    QString scriptedDraws;
+};
+
 class GameProcess {
 public:
     /// Starts the game on the server's display with `home` as its home, `home`/.config as its settings
     /// root and `home`/runtime as its runtime folder (where a running copy keeps its lock).
-    GameProcess(const testing_support::XorgDummy& server, const QString& home);
+    GameProcess(const testing_support::XorgDummy& server, const QString& home,
+                const GameProgram& program = {});
     /// Kills the game if it is still running.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -35,8 +43,11 @@ public:
     bool endsCleanlyWithin(std::chrono::milliseconds deadline);
     /// Waits for the game to end, up to the deadline; true when it ended, however.
     bool endsWithin(std::chrono::milliseconds deadline);
+    /// Waits until the scripted game has made its `count`th draw, up to the deadline.
+    bool drawsWithin(int count, std::chrono::milliseconds deadline);
 
 private:
     QProcess m_process;
     bool m_started = false;
+    int m_draws = 0;
 };
