@@ -81,18 +81,20 @@ void InputBetweenHandlers::runBetweenHandlers(std::function<void()> command)
 
 InputBetweenHandlers::Fate InputBetweenHandlers::fateOf(const QWidget& widget, const QEvent& event) const
 {
+    const bool closing = event.type() == QEvent::Close;
+    if (!closing && (!isPlayerInput(event.type()) || isModifierAlone(event)))
+        return Fate::Passes;
+    // A message box that a handler shows answers its own input, its close box too, or the handler never ends.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && widget.window() == modal)
+        return Fate::Passes;
     const HandlerScope& scope = HandlerScope::instance();
-    if (event.type() == QEvent::Close) {
+    if (closing) {
         // The window system's close box of another window; the game's own closing is not spontaneous.
         const bool held =
             event.spontaneous() && widget.isWindow() && &widget != &m_mainWindow && scope.handlerRunning();
         return held ? Fate::Held : Fate::Passes;
     }
-    if (!isPlayerInput(event.type()) || isModifierAlone(event))
-        return Fate::Passes;
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && widget.window() == modal)
-        return Fate::Passes;
     if (scope.inputDropped() && !isMenu(widget))
         return Fate::Dropped;
     if (scope.handlerRunning())

@@ -5,7 +5,7 @@
 
 #include "play_moments.h"
 #include "series_script.h"
-#include "window_closing.h"
+#include "support/window_closing.h"
 
 #include "windows/aboutvantry.h"
 #include "windows/frmvantryoptions.h"

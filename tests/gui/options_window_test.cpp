@@ -3,7 +3,7 @@
 
 #include "cabinet_fixture.h"
 #include "spin_stops.h"
-#include "window_closing.h"
+#include "support/window_closing.h"
 
 #include "platform/cabinet_surface.h"
 #include "platform/frame.h"

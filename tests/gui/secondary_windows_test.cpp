@@ -2,7 +2,7 @@
 
 #include "cabinet_fixture.h"
 #include "spin_stops.h"
-#include "window_closing.h"
+#include "support/window_closing.h"
 
 #include "asset_paths.h"
 #include "platform/interval_timer.h"

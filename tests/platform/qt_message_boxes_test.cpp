@@ -1,10 +1,13 @@
+#include "platform/input_between_handlers.h"
 #include "platform/qt_message_boxes.h"
+#include "support/window_closing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,30 @@ INSTANTIATE_TEST_SUITE_P(
                               QMessageBox::Critical, yesNo, MessageBoxAnswer::No},
                       BoxCase{"CriticalEnterIsNo", MessageBoxStyle::CriticalYesNoDefaultNo,
                               pressKey(Qt::Key_Return), QMessageBox::Critical, yesNo, MessageBoxAnswer::No},
+                      BoxCase{"CriticalEscapeIsNo", MessageBoxStyle::CriticalYesNoDefaultNo,
+                              pressKey(Qt::Key_Escape), QMessageBox::Critical, yesNo, MessageBoxAnswer::No}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+// A box is a handler of its own, and while a handler runs the game holds the player's input: the box
+// still takes its own clicks, keys and close box, or it could never be answered.
+class BoxTakesItsOwnInputTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(BoxTakesItsOwnInputTest, WhileTheGameHoldsInput)
+{
+    QWidget mainWindow;
+    const platform::InputBetweenHandlers heldInput(mainWindow);
+    SeenBox seen;
+    EXPECT_EQ(showAndAnswer(GetParam().style, QStringLiteral("Sure?"), seen, GetParam().answer),
+              GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BoxTakesItsOwnInputTest,
+    ::testing::Values(BoxCase{"ClickOk", MessageBoxStyle::InformationOk, click(QMessageBox::Ok),
+                              QMessageBox::Information, QMessageBox::Ok, MessageBoxAnswer::Ok},
+                      BoxCase{"CloseBoxIsOk", MessageBoxStyle::InformationOk,
+                              [](QMessageBox& box) { pressCloseBox(box); }, QMessageBox::Information,
+                              QMessageBox::Ok, MessageBoxAnswer::Ok},
                       BoxCase{"CriticalEscapeIsNo", MessageBoxStyle::CriticalYesNoDefaultNo,
                               pressKey(Qt::Key_Escape), QMessageBox::Critical, yesNo, MessageBoxAnswer::No}),
     [](const auto& named) { return std::string(named.param.name); });
