@@ -179,9 +179,15 @@ void X11Display::changeMode(int width, int height)
         identity ? std::optional(m_userModeFiles->forDisplay(*identity)) : std::nullopt;
     if (width == 0 && height == 0) {
         const std::optional<ScreenMode> users = m_usersMode ? m_usersMode : modeLeftBehind(file, *current);
-        // Kept while the mode could not be given back, for a later copy to try again.
-        if (users && !screen.switchTo(*users))
-            return;
+        if (users && !screen.switchTo(*users)) {
+            // A recorded mode the display no longer takes (another monitor, a hand-edited file) would
+            // leave it in the game's mode for good: the mode this copy found is given back instead.
+            const ScreenMode found = m_modeFoundAtStart.value_or(*current);
+            // Kept while no mode could be given back, for a later copy to try again.
+            if (!screen.switchTo(found))
+                return;
+            m_usersMode = found;
+        }
         if (file)
             file->remove();
         return;
@@ -193,8 +199,10 @@ void X11Display::changeMode(int width, int height)
     const ScreenMode users = m_usersMode ? *m_usersMode : modeLeftBehind(file, *current).value_or(*current);
     if (file)
         file->write({users, *current, wanted});
-    if (screen.switchTo(wanted))
+    if (screen.switchTo(wanted) && !m_usersMode) {
         m_usersMode = users;
+        m_modeFoundAtStart = *current;
+    }
 }
 
 } // namespace platform

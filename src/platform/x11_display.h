@@ -18,7 +18,8 @@ class UserModeFiles;
 /// display in use, for the next copy of the game on that display should this
 /// one be killed before it gives the display back; that copy then takes the
 /// recorded mode for the user's. The file goes once the display has been
-/// given back.
+/// given back. A recorded mode the display cannot take is given up for the
+/// mode this copy found.
 class X11Display final : public Display {
 public:
     X11Display() = default;
@@ -32,6 +33,8 @@ public:
 private:
     const UserModeFiles* m_userModeFiles = nullptr;
     std::optional<ScreenMode> m_usersMode;
+    /// The mode the display was in before this copy's first switch.
+    std::optional<ScreenMode> m_modeFoundAtStart;
 };
 
 } // namespace platform

@@ -245,6 +245,42 @@ TEST_F(X11DisplayTest, EachDisplayKeepsItsOwnRecord)
     EXPECT_FALSE(QFile::exists(userModeFile(*server)));
 }
 
+struct UnsettableRecord {
+    const char* name;
+    /// The user's mode the record names, which the server cannot take.
+    QByteArray user;
+    /// The mode the display is in when the next copy starts.
+    QSize found;
+};
+
+// A recorded user's mode the display cannot take (another monitor since, a hand-edited file) does not
+// keep the display in the game's mode: the copy gives back the mode it found at its start, and removes
+// the record, so that later copies take the display's mode for the user's again. The server offers
+// 1024 x 768 and smaller sizes, and no rotation but the normal one.
+TEST_F(X11DisplayTest, UnsettableRecordedModeGivesBackTheModeFound)
+{
+    const std::vector<UnsettableRecord> records{
+        {"SizeNotOffered", "1280 1024 1 60", startMode},
+        {"RotationNotOffered", "640 480 2 60", startMode},
+        {"SizeNotOfferedFoundInGameMode", "1280 1024 1 60", gameMode}};
+    for (const UnsettableRecord& record : records) {
+        SCOPED_TRACE(record.name);
+        ASSERT_TRUE(server->setMode(record.found));
+        QFile planted(userModeFile());
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        planted.write("display " + server->displayName().toLatin1() + ".0\nuser " + record.user +
+                      "\nfrom 1024 768 1 60\nto 800 600 1 0\n");
+        planted.close();
+
+        DisplayClient client(*server, lockPath());
+        ASSERT_EQ(client.ask(modeRequest(gameMode)), QStringLiteral("done"));
+        ASSERT_EQ(server->currentMode(), gameMode);
+        ASSERT_EQ(client.ask(modeRequest({0, 0})), QStringLiteral("done"));
+        EXPECT_EQ(server->currentMode(), record.found);
+        EXPECT_FALSE(QFile::exists(userModeFile()));
+    }
+}
+
 class X11DisplayDotsPerInchTest : public X11DisplayTest, public ::testing::WithParamInterface<int> {
 protected:
     X11DisplayDotsPerInchTest() : X11DisplayTest(GetParam()) {}
