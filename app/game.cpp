@@ -51,10 +51,10 @@ int runGame(int argc, char** argv, platform::RandomSource& random)
     platform::QtEventPump events;
     platform::IniSettingsStore settings;
     platform::SdlSoundPlayer sound;
-    // The user's display mode is kept beside the lock for the next copy, should this one be killed; a
-    // second copy has ended above without touching it.
-    const platform::UserModeFile userModeFile(platform::UserModeFile::besideLock(instance.lockPath()));
-    platform::X11Display display(userModeFile);
+    // The user's display mode is kept beside the lock, in a file of its display, for the next copy on that
+    // display, should this one be killed; a second copy has ended above without touching it.
+    const platform::UserModeFiles userModeFiles(instance.lockPath());
+    platform::X11Display display(userModeFiles);
     platform::QtProgramEnd programEnd;
     platform::QtLinkOpener link;
     platform::QtTimerClock timers;

@@ -25,12 +25,17 @@ constexpr std::array<RecordLine, 3> recordLines{{{"user", &UserModeRecord::user}
                                                  {"from", &UserModeRecord::switchedFrom},
                                                  {"to", &UserModeRecord::switchedTo}}};
 
-/// More than three lines of the longest numbers; anything longer is not a record.
-constexpr qint64 longestText = 256;
+/// More than the four lines at their longest; anything longer is not a record.
+constexpr qint64 longestText = 512;
 
-QByteArray text(const UserModeRecord& record)
+QByteArray displayLine(const DisplayIdentity& display)
 {
-    QByteArray written;
+    return "display " + display.text();
+}
+
+QByteArray text(const DisplayIdentity& display, const UserModeRecord& record)
+{
+    QByteArray written = displayLine(display) + '\n';
     for (const RecordLine& line : recordLines) {
         const ScreenMode& mode = record.*line.mode;
         written += line.keyword.toByteArray() + ' ' + QByteArray::number(mode.width) + ' ' +
@@ -65,17 +70,17 @@ std::optional<ScreenMode> parsedMode(const QByteArray& line, QByteArrayView keyw
     return ScreenMode{*width, *height, static_cast<unsigned short>(*rotation), static_cast<short>(*rate)};
 }
 
-std::optional<UserModeRecord> parsedRecord(const QByteArray& written)
+std::optional<UserModeRecord> parsedRecord(const QByteArray& written, const DisplayIdentity& display)
 {
     if (!written.endsWith('\n'))
         return std::nullopt;
     const QList<QByteArray> lines = written.chopped(1).split('\n');
-    if (lines.size() != static_cast<qsizetype>(recordLines.size()))
+    if (lines.size() != 1 + static_cast<qsizetype>(recordLines.size()) || lines[0] != displayLine(display))
         return std::nullopt;
     UserModeRecord record;
     for (std::size_t n = 0; n < recordLines.size(); ++n) {
         const std::optional<ScreenMode> mode =
-            parsedMode(lines[static_cast<qsizetype>(n)], recordLines[n].keyword);
+            parsedMode(lines[1 + static_cast<qsizetype>(n)], recordLines[n].keyword);
         if (!mode)
             return std::nullopt;
         record.*recordLines[n].mode = *mode;
@@ -85,11 +90,18 @@ std::optional<UserModeRecord> parsedRecord(const QByteArray& written)
 
 } // namespace
 
-QString UserModeFile::besideLock(const QString& lockPath)
+UserModeFiles::UserModeFiles(const QString& lockPath)
 {
     const QString lockSuffix = QStringLiteral(".lock");
-    const QString stem = lockPath.endsWith(lockSuffix) ? lockPath.chopped(lockSuffix.size()) : lockPath;
-    return stem + QStringLiteral(".display");
+    m_stem = lockPath.endsWith(lockSuffix) ? lockPath.chopped(lockSuffix.size()) : lockPath;
+}
+
+UserModeFile UserModeFiles::forDisplay(const DisplayIdentity& display) const
+{
+    // The identity's text holds no '/' and is short, so the name stays one file in the lock's folder.
+    return UserModeFile(m_stem + QLatin1Char('@') + QString::fromLatin1(display.text()) +
+                            QStringLiteral(".display"),
+                        display);
 }
 
 std::optional<UserModeRecord> UserModeFile::read() const
@@ -110,7 +122,7 @@ std::optional<UserModeRecord> UserModeFile::read() const
     const QByteArray written = file.read(longestText + 1);
     if (written.size() > longestText)
         return std::nullopt;
-    return parsedRecord(written);
+    return parsedRecord(written, m_display);
 }
 
 bool UserModeFile::write(const UserModeRecord& record) const
@@ -118,7 +130,7 @@ bool UserModeFile::write(const UserModeRecord& record) const
     QTemporaryFile file(m_path + QStringLiteral(".XXXXXX"));
     if (!file.open())
         return false;
-    const QByteArray written = text(record);
+    const QByteArray written = text(m_display, record);
     if (file.write(written) != written.size() || !file.flush())
         return false;
     // rename() replaces whatever stands at the path, a link too, rather than writing through it.

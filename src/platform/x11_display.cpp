@@ -39,7 +39,9 @@ using OwnConnection = std::unique_ptr<::Display, ConnectionCloser>;
     xcb_connection_t* connection = x11->connection();
     if (!connection || xcb_connection_has_error(connection) == 0)
         return x11->display();
-    own.reset(XOpenDisplay(nullptr));
+    // The display Qt opened, however it was named; reading its name makes no request.
+    ::Display* broken = x11->display();
+    own.reset(XOpenDisplay(broken ? XDisplayString(broken) : nullptr));
     return own.get();
 }
 
@@ -101,6 +103,12 @@ public:
     /// The mode in use; none without X11 or XRandR.
     const std::optional<ScreenMode>& current() const { return m_current; }
 
+    /// Which display and screen this is; none for a display name that cannot name a file.
+    std::optional<DisplayIdentity> identity() const
+    {
+        return DisplayIdentity::of(XDisplayString(m_connection));
+    }
+
     bool offersSize(const ScreenMode& mode) const
     {
         return m_config && sizeIndex(m_config.get(), mode.width, mode.height) >= 0;
@@ -137,6 +145,19 @@ bool sameSizeAndRotation(const ScreenMode& one, const ScreenMode& other)
     return one.width == other.width && one.height == other.height && one.rotation == other.rotation;
 }
 
+/// The user's mode as a killed copy recorded it, if the display is still where that copy left it.
+std::optional<ScreenMode> modeLeftBehind(const std::optional<UserModeFile>& file, const ScreenMode& current)
+{
+    // The file is written before each switch. A display found in either mode of the switch it names is
+    // where the game left it, so the user's mode there stands; in any other mode, the user has set that
+    // mode since, and it is theirs.
+    const std::optional<UserModeRecord> left = file ? file->read() : std::nullopt;
+    if (left &&
+        (sameSizeAndRotation(current, left->switchedFrom) || sameSizeAndRotation(current, left->switchedTo)))
+        return left->user;
+    return std::nullopt;
+}
+
 } // namespace
 
 int X11Display::logicalDotsPerInch()
@@ -153,36 +174,35 @@ void X11Display::changeMode(int width, int height)
     const std::optional<ScreenMode>& current = screen.current();
     if (!current)
         return;
+    const std::optional<DisplayIdentity> identity = m_userModeFiles ? screen.identity() : std::nullopt;
+    const std::optional<UserModeFile> file =
+        identity ? std::optional(m_userModeFiles->forDisplay(*identity)) : std::nullopt;
     if (width == 0 && height == 0) {
-        const std::optional<ScreenMode> users = m_usersMode ? m_usersMode : modeLeftBehind(*current);
-        // Kept while the mode could not be given back, for a later copy to try again.
-        if (users && !screen.switchTo(*users))
-            return;
-        if (m_userModeFile)
-            m_userModeFile->remove();
+        const std::optional<ScreenMode> users = m_usersMode ? m_usersMode : modeLeftBehind(file, *current);
+        if (users && !screen.switchTo(*users)) {
+            // A recorded mode the display no longer takes (another monitor, a hand-edited file) would
+            // leave it in the game's mode for good: the mode this copy found is given back instead.
+            const ScreenMode found = m_modeFoundAtStart.value_or(*current);
+            // Kept while no mode could be given back, for a later copy to try again.
+            if (!screen.switchTo(found))
+                return;
+            m_usersMode = found;
+        }
+        if (file)
+            file->remove();
         return;
     }
 
     const ScreenMode wanted{width, height, current->rotation, 0};
     if (!screen.offersSize(wanted))
         return;
-    const ScreenMode users = m_usersMode ? *m_usersMode : modeLeftBehind(*current).value_or(*current);
-    if (m_userModeFile)
-        m_userModeFile->write({users, *current, wanted});
-    if (screen.switchTo(wanted))
+    const ScreenMode users = m_usersMode ? *m_usersMode : modeLeftBehind(file, *current).value_or(*current);
+    if (file)
+        file->write({users, *current, wanted});
+    if (screen.switchTo(wanted) && !m_usersMode) {
         m_usersMode = users;
-}
-
-std::optional<ScreenMode> X11Display::modeLeftBehind(const ScreenMode& current) const
-{
-    // The file is written before each switch. A display found in either mode of the switch it names is
-    // where the game left it, so the user's mode there stands; in any other mode, the user has set that
-    // mode since, and it is theirs.
-    const std::optional<UserModeRecord> left = m_userModeFile ? m_userModeFile->read() : std::nullopt;
-    if (left &&
-        (sameSizeAndRotation(current, left->switchedFrom) || sameSizeAndRotation(current, left->switchedTo)))
-        return left->user;
-    return std::nullopt;
+        m_modeFoundAtStart = *current;
+    }
 }
 
 } // namespace platform

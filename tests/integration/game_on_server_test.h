@@ -84,8 +84,12 @@ protected:
         return settled ? shown : QImage();
     }
 
-    /// Where a running copy keeps the user's display mode, beside its lock in the runtime folder.
-    QString userModeFile() const { return home.filePath(QStringLiteral("runtime/vantry.display")); }
+    /// Where a running copy keeps the user's mode of the server's display, beside its lock in the runtime
+    /// folder.
+    QString userModeFile() const
+    {
+        return home.filePath(QStringLiteral("runtime/vantry@%1.0.display").arg(server->displayName()));
+    }
     QString settingsFolder() const { return home.filePath(QStringLiteral(".config/vesk")); }
     QString settingsFile() const { return settingsFolder() + QStringLiteral("/vantry.ini"); }
 

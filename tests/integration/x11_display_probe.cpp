@@ -1,6 +1,6 @@
 // Drives platform::X11Display as an X11 client of the display in DISPLAY,
-// for the display tests, which own the server; with a path as its argument,
-// the display keeps the user's mode in that file. Reads one request a line
+// for the display tests, which own the server; with a lock's path as its
+// argument, the display keeps the user's mode in its display's file beside it. Reads one request a line
 // from standard input and answers each with one line:
 //   "dpi"       -> the logical dots per inch
 //   "mode W H"  -> changeMode(W, H), then "done"
@@ -18,10 +18,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
-    const std::optional<platform::UserModeFile> userModeFile =
-        arguments.size() > 1 ? std::optional(platform::UserModeFile(arguments[1])) : std::nullopt;
+    const std::optional<platform::UserModeFiles> userModeFiles =
+        arguments.size() > 1 ? std::optional(platform::UserModeFiles(arguments[1])) : std::nullopt;
     platform::X11Display display =
-        userModeFile ? platform::X11Display(*userModeFile) : platform::X11Display();
+        userModeFiles ? platform::X11Display(*userModeFiles) : platform::X11Display();
     QTextStream requests(stdin);
     QTextStream answers(stdout);
     QString line;

@@ -25,11 +25,11 @@ using testing_support::XorgDummy;
 constexpr int answerDeadlineMs = 60000;
 
 /// The display service running as a client of the test's X server, in a process of its own (the test's
-/// own Qt runs offscreen), answering requests one line at a time; given a file, it keeps the user's mode
-/// there.
+/// own Qt runs offscreen), answering requests one line at a time; given a lock's path, it keeps the user's
+/// mode in its display's file beside it.
 class DisplayClient {
 public:
-    explicit DisplayClient(const XorgDummy& server, const QString& userModeFile = QString())
+    explicit DisplayClient(const XorgDummy& server, const QString& lockPath = QString())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), server.displayName());
@@ -37,7 +37,7 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(VANTRY_X11_DISPLAY_PROBE),
-                        userModeFile.isEmpty() ? QStringList() : QStringList{userModeFile});
+                        lockPath.isEmpty() ? QStringList() : QStringList{lockPath});
     }
     ~DisplayClient()
     {
@@ -75,12 +75,19 @@ QString modeRequest(QSize size)
     return QStringLiteral("mode %1 %2").arg(size.width()).arg(size.height());
 }
 
-/// Each test drives the display service through its own X server.
+/// Each test drives the display service through its own X server, with the lock's folder, the user's
+/// runtime folder, of its own.
 class X11DisplayTest : public XorgServerTest {
 protected:
     using XorgServerTest::XorgServerTest;
 
-    QString userModeFile() const { return folder.filePath(QStringLiteral("vantry.display")); }
+    QString lockPath() const { return folder.filePath(QStringLiteral("vantry.lock")); }
+    /// Where the user's mode of the server's display is kept, beside the lock.
+    QString userModeFile(const XorgDummy& display) const
+    {
+        return folder.filePath(QStringLiteral("vantry@%1.0.display").arg(display.displayName()));
+    }
+    QString userModeFile() const { return userModeFile(*server); }
 
     QTemporaryDir folder;
 };
@@ -107,7 +114,7 @@ class X11DisplayModeTest : public X11DisplayTest, public ::testing::WithParamInt
 // Once the mode has been given back, no file of the user's mode is left.
 TEST_P(X11DisplayModeTest, RequestsSwitchAndRestoreTheMode)
 {
-    DisplayClient client(*server, userModeFile());
+    DisplayClient client(*server, lockPath());
     for (const ModeStep& step : GetParam().steps) {
         ASSERT_EQ(client.ask(modeRequest({step.width, step.height})), QStringLiteral("done"));
         EXPECT_EQ(server->currentMode(), step.modeAfter) << "after " << step.width << " x " << step.height;
@@ -150,7 +157,7 @@ class X11DisplayTakeOverTest : public X11DisplayTest, public ::testing::WithPara
 TEST_P(X11DisplayTakeOverTest, NextCopyGivesBackTheUsersMode)
 {
     {
-        DisplayClient killed(*server, userModeFile());
+        DisplayClient killed(*server, lockPath());
         for (const QSize size : GetParam().killedCopysSwitches)
             ASSERT_EQ(killed.ask(modeRequest(size)), QStringLiteral("done"));
         ASSERT_EQ(server->currentMode(), GetParam().killedCopysSwitches.back());
@@ -160,7 +167,7 @@ TEST_P(X11DisplayTakeOverTest, NextCopyGivesBackTheUsersMode)
     ASSERT_EQ(server->currentMode(), GetParam().killedCopysSwitches.back());
     GetParam().meanwhile(*server, userModeFile());
 
-    DisplayClient next(*server, userModeFile());
+    DisplayClient next(*server, lockPath());
     for (const QSize size : GetParam().nextCopysSwitches)
         ASSERT_EQ(next.ask(modeRequest(size)), QStringLiteral("done"));
     ASSERT_EQ(next.ask(modeRequest({0, 0})), QStringLiteral("done"));
@@ -199,6 +206,80 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  gameMode}),
     [](const auto& named) { return std::string(named.param.name); });
+
+// One user in two sessions on two X servers that share one runtime folder. A copy killed on the first
+// leaves its record there; a copy started and closed on the second keeps and gives back only its own
+// display's mode, and leaves the first one's record, so that a later copy on the first still gives it back
+// its 1024 x 768.
+TEST_F(X11DisplayTest, EachDisplayKeepsItsOwnRecord)
+{
+    const XorgDummy second;
+    ASSERT_TRUE(second.running()) << second.startFailure().toStdString();
+    ASSERT_NE(second.displayName(), server->displayName());
+    // The second session's user has it at the game's mode: a copy there that took the first display's
+    // record for its own would switch it to 1024 x 768.
+    ASSERT_TRUE(second.setMode(gameMode));
+    {
+        DisplayClient killed(*server, lockPath());
+        ASSERT_EQ(killed.ask(modeRequest(gameMode)), QStringLiteral("done"));
+        killed.kill();
+    }
+    ASSERT_TRUE(QFile::exists(userModeFile(*server)));
+
+    {
+        DisplayClient onSecond(second, lockPath());
+        ASSERT_EQ(onSecond.ask(modeRequest(gameMode)), QStringLiteral("done"));
+        EXPECT_TRUE(QFile::exists(userModeFile(second)));
+        ASSERT_EQ(onSecond.ask(modeRequest({0, 0})), QStringLiteral("done"));
+    }
+    EXPECT_EQ(second.currentMode(), gameMode);
+    EXPECT_FALSE(QFile::exists(userModeFile(second)));
+    EXPECT_EQ(server->currentMode(), gameMode);
+    ASSERT_TRUE(QFile::exists(userModeFile(*server)))
+        << "the copy on the second display removed the first's record";
+
+    DisplayClient onFirst(*server, lockPath());
+    ASSERT_EQ(onFirst.ask(modeRequest(gameMode)), QStringLiteral("done"));
+    ASSERT_EQ(onFirst.ask(modeRequest({0, 0})), QStringLiteral("done"));
+    EXPECT_EQ(server->currentMode(), startMode);
+    EXPECT_FALSE(QFile::exists(userModeFile(*server)));
+}
+
+struct UnsettableRecord {
+    const char* name;
+    /// The user's mode the record names, which the server cannot take.
+    QByteArray user;
+    /// The mode the display is in when the next copy starts.
+    QSize found;
+};
+
+// A recorded user's mode the display cannot take (another monitor since, a hand-edited file) does not
+// keep the display in the game's mode: the copy gives back the mode it found at its start, and removes
+// the record, so that later copies take the display's mode for the user's again. The server offers
+// 1024 x 768 and smaller sizes, and no rotation but the normal one.
+TEST_F(X11DisplayTest, UnsettableRecordedModeGivesBackTheModeFound)
+{
+    const std::vector<UnsettableRecord> records{
+        {"SizeNotOffered", "1280 1024 1 60", startMode},
+        {"RotationNotOffered", "640 480 2 60", startMode},
+        {"SizeNotOfferedFoundInGameMode", "1280 1024 1 60", gameMode}};
+    for (const UnsettableRecord& record : records) {
+        SCOPED_TRACE(record.name);
+        ASSERT_TRUE(server->setMode(record.found));
+        QFile planted(userModeFile());
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        planted.write("display " + server->displayName().toLatin1() + ".0\nuser " + record.user +
+                      "\nfrom 1024 768 1 60\nto 800 600 1 0\n");
+        planted.close();
+
+        DisplayClient client(*server, lockPath());
+        ASSERT_EQ(client.ask(modeRequest(gameMode)), QStringLiteral("done"));
+        ASSERT_EQ(server->currentMode(), gameMode);
+        ASSERT_EQ(client.ask(modeRequest({0, 0})), QStringLiteral("done"));
+        EXPECT_EQ(server->currentMode(), record.found);
+        EXPECT_FALSE(QFile::exists(userModeFile()));
+    }
+}
 
 class X11DisplayDotsPerInchTest : public X11DisplayTest, public ::testing::WithParamInterface<int> {
 protected:

@@ -1,7 +1,7 @@
 #include "platform/user_mode_file.h"
 #include "platform/x11_display.h"
 
-#include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@ namespace {
 TEST(X11DisplayWithoutX11, KeepsTheDisplayAndReportsItsDotsPerInch)
 {
     const QTemporaryDir folder;
-    const platform::UserModeFile userModeFile(folder.filePath(QStringLiteral("vantry.display")));
-    platform::X11Display display(userModeFile);
+    const platform::UserModeFiles userModeFiles(folder.filePath(QStringLiteral("vantry.lock")));
+    platform::X11Display display(userModeFiles);
     display.changeMode(800, 600);
-    EXPECT_FALSE(QFile::exists(userModeFile.path()));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
     display.changeMode(1234, 567);
     display.changeMode(0, 0);
     EXPECT_EQ(display.logicalDotsPerInch(), 96);
