@@ -6,6 +6,8 @@ namespace platform {
 
 /// A transparent text label. A label sized to its text takes the width and
 /// height of its caption from its left and top whenever the caption changes.
+/// Its caption is plain text, shown as given: nothing in it reads as markup,
+/// and with no buddy a "&" marks no accelerator.
 class Label : public QLabel {
     Q_OBJECT
 public:

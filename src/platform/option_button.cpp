@@ -1,5 +1,7 @@
 #include "option_button.h"
 
+#include "literal_text.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
@@ -45,6 +47,11 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
         if (selected)
             clearTheOthersOfTheGroup();
     });
+}
+
+void OptionButton::setPlainCaption(const QString& caption)
+{
+    setText(literalButtonText(caption));
 }
 
 void OptionButton::setTabStop(bool tabStop)

@@ -15,7 +15,10 @@ public:
     explicit OptionButton(QWidget* parent);
 
     void select() { click(); }
+    /// A "&" in the caption marks the next character as the button's keyboard accelerator.
     void setCaption(const QString& caption) { setText(caption); }
+    /// A caption shown exactly as given, every "&" in it included, with no accelerator: a player's name.
+    void setPlainCaption(const QString& caption);
     QString caption() const { return text(); }
     /// Whether the tab key reaches the button.
     void setTabStop(bool tabStop);

@@ -1,5 +1,7 @@
 #include "picture_button.h"
 
+#include "literal_text.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -21,6 +23,11 @@ void PictureButton::setFaceVeiledWhenDisabled(bool veiled)
 {
     m_faceVeiledWhenDisabled = veiled;
     update();
+}
+
+void PictureButton::setPlainText(const QString& text)
+{
+    setText(literalButtonText(text));
 }
 
 bool PictureButton::showsVeil() const
@@ -50,7 +57,8 @@ void PictureButton::paintEvent(QPaintEvent*)
                            m_face);
     if (!text().trimmed().isEmpty()) {
         painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(area, Qt::AlignCenter, text());
+        // The text is read as the button's shortcut reads it: "&&" shows one "&".
+        painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
     if (showsVeil())
         painter.fillRect(area, QColor(200, 200, 200, 150));

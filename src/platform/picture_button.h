@@ -22,6 +22,9 @@ public:
     /// clearly.
     void setFaceVeiledWhenDisabled(bool veiled);
     bool isFaceVeiledWhenDisabled() const { return m_faceVeiledWhenDisabled; }
+    /// A caption shown exactly as given, every "&" in it included, with no accelerator: a player's name.
+    /// (`setText` takes a "&" as the mark of the accelerator, as every Qt button does.)
+    void setPlainText(const QString& text);
     /// "Value = True": a click raised in code.
     void press() { click(); }
 

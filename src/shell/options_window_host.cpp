@@ -6,6 +6,7 @@
 #include "cabinet/displays.h"
 #include "cabinet/reel_windows.h"
 #include "cabinet/spin_controls.h"
+#include "platform/literal_text.h"
 #include "platform/twips.h"
 
 #include <QLayout>
@@ -36,7 +37,7 @@ void OptionsWindowHost::showMainWindow()
 
 void OptionsWindowHost::setMainWindowCaption(const QString& caption)
 {
-    m_window.setWindowTitle(caption);
+    m_window.setWindowTitle(platform::literalWindowTitle(caption));
 }
 
 void OptionsWindowHost::writeCredit()

@@ -24,6 +24,7 @@
 #include "platform/image_control.h"
 #include "platform/input_between_handlers.h"
 #include "platform/label.h"
+#include "platform/literal_text.h"
 #include "platform/picture_button.h"
 #include "platform/twips.h"
 #include "presentation/free_spin_series.h"
@@ -178,8 +179,8 @@ void vantry::Form_Load()
     m_sounds->load();
     mod.PlayerSlot = QStringLiteral("1");
     m_record->LoadPlayerRecord();
-    setWindowTitle(QStringLiteral("Current Player       ") +
-                   QString::fromUtf8(engine::shownName(mod.currentplayer)));
+    setWindowTitle(platform::literalWindowTitle(QStringLiteral("Current Player       ") +
+                                                QString::fromUtf8(engine::shownName(mod.currentplayer))));
     m_displays->showCredit(mod.bank);
     QApplication::restoreOverrideCursor();
     m_fields.NumLines = 20;

@@ -305,7 +305,7 @@ void frmvantryoptions::Form_Load()
             ReadSetting(QString::fromStdString(engine::playerSection(QString::number(i).toStdString())),
                         QStringLiteral("currentplayer"))
                 .toStdString();
-        machine(i)->setCaption(name.empty() ? QStringLiteral("Vacant") : shown(name).toUpper());
+        machine(i)->setPlainCaption(name.empty() ? QStringLiteral("Vacant") : shown(name).toUpper());
     }
     const int slot = m_PlayerSlot.toInt();
     if (slot >= 1 && slot <= 6)
@@ -370,13 +370,13 @@ void frmvantryoptions::CaptionCurrentSlot()
     const int slot = m_PlayerSlot.toInt();
     if (slot < 1 || slot > 6)
         return;
-    machine(slot)->setCaption(m_record.currentplayer.empty() ? QStringLiteral("Vacant") : NAME());
+    machine(slot)->setPlainCaption(m_record.currentplayer.empty() ? QStringLiteral("Vacant") : NAME());
 }
 
 void frmvantryoptions::CaptionDeleteButton()
 {
-    Btndeletedetails->setText(QStringLiteral("Delete Currentplayer  (") + shown(m_record.currentplayer) +
-                              QStringLiteral(") Details"));
+    Btndeletedetails->setPlainText(QStringLiteral("Delete Currentplayer  (") + shown(m_record.currentplayer) +
+                                   QStringLiteral(") Details"));
 }
 
 void frmvantryoptions::SelectPlaySettings()

@@ -11,6 +11,7 @@ public:
     virtual void saveRecord() = 0;
     virtual void setMainWindowEnabled(bool enabled) = 0;
     virtual void showMainWindow() = 0;
+    /// Shows `caption` as the main window's title exactly as given: it holds the player's name.
     virtual void setMainWindowCaption(const QString& caption) = 0;
     /// Writes the credit of the current record on the main window.
     virtual void writeCredit() = 0;

@@ -1,18 +1,27 @@
-// The window toolkit layer: picture buttons pressed in code, interval timers on a clock the test
-// advances, images in twips, control arrays.
+// The window toolkit layer: picture buttons pressed in code, captions shown as given or with their
+// accelerator, interval timers on a clock the test advances, images in twips, control arrays.
+
+#include "drawn_text.h"
 
 #include "platform/control_array.h"
 #include "platform/image_control.h"
 #include "platform/interval_timer.h"
+#include "platform/label.h"
+#include "platform/literal_text.h"
+#include "platform/option_button.h"
 #include "platform/picture_button.h"
 
 #include "support/fake_services.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -44,6 +53,77 @@ TEST(PictureButtonTest, TakesNoKeysOfItsOwn)
     window.show();
     QTest::keyClick(&button, Qt::Key_Space);
     EXPECT_EQ(clicks, 0);
+}
+
+/// Texts with what Qt reads as markup in a button, a label or a window title.
+const QString MarkedTexts[] = {QStringLiteral("Tom&Jerry"), QStringLiteral("&&"),
+                               QStringLiteral("Ann&"),      QStringLiteral("<b>x</b>"),
+                               QStringLiteral("a&amp;b"),   QStringLiteral("Jo[*]"),
+                               QStringLiteral("[*][*]"),    QStringLiteral("[*]&[*][*]")};
+
+/// An option button, a picture button and a label side by side in a shown window.
+struct CaptionControls {
+    CaptionControls()
+    {
+        option.setGeometry(0, 0, 200, 20);
+        button.setGeometry(0, 20, 200, 30);
+        label.setGeometry(0, 50, 200, 20);
+        window.show();
+    }
+
+    QWidget window;
+    platform::OptionButton option{&window};
+    platform::PictureButton button{&window};
+    platform::Label label{&window};
+};
+
+TEST(PlainCaptionTest, ControlsShowAPlainCaptionAsGivenWithNoAccelerator)
+{
+    CaptionControls controls;
+    for (const QString& text : MarkedTexts) {
+        SCOPED_TRACE(text.toStdString());
+        controls.option.setPlainCaption(text);
+        controls.button.setPlainText(text);
+        controls.label.setCaption(text);
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{&controls.option, &controls.button, &controls.label}) {
+            const DrawnText drawn = drawnText(*control);
+            EXPECT_EQ(drawn.text.toStdString(), text.toStdString()) << control->metaObject()->className();
+            EXPECT_FALSE(drawn.marked) << control->metaObject()->className();
+        }
+        EXPECT_TRUE(controls.option.shortcut().isEmpty());
+        EXPECT_TRUE(controls.button.shortcut().isEmpty());
+    }
+}
+
+TEST(PlainCaptionTest, ACaptionWithAnAcceleratorKeepsIt)
+{
+    // A fixed caption's "&" still underlines its letter and gives the button its key.
+    CaptionControls controls;
+    controls.option.setCaption(QStringLiteral("&Fast && slow"));
+    controls.button.setText(QStringLiteral("&Fast && slow"));
+    for (QAbstractButton* control :
+         std::initializer_list<QAbstractButton*>{&controls.option, &controls.button}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        const DrawnText drawn = drawnText(*control);
+        EXPECT_EQ(drawn.text.toStdString(), "Fast & slow");
+        EXPECT_TRUE(drawn.marked);
+        EXPECT_EQ(control->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F));
+    }
+}
+
+TEST(LiteralWindowTitleTest, ShowsTheTitleAsGivenModifiedOrNot)
+{
+    QWidget window;
+    window.show();
+    for (const bool modified : {false, true}) {
+        window.setWindowModified(modified);
+        for (const QString& text : MarkedTexts) {
+            window.setWindowTitle(platform::literalWindowTitle(text));
+            EXPECT_EQ(window.windowHandle()->title().toStdString(), text.toStdString())
+                << "modified: " << modified;
+        }
+    }
 }
 
 TEST(IntervalTimerTest, DisablingInsideTheTickStopsFurtherTicks)
