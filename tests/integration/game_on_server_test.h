@@ -20,6 +20,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 /// The mode the game takes while it runs.
 inline const QSize gameMode{800, 600};
@@ -54,17 +55,17 @@ protected:
         ASSERT_TRUE(QDir().mkpath(settingsFolder()));
     }
 
-    /// Starts a copy of the game, without waiting for anything it shows.
-    void launchGame()
+    /// Starts a copy of the game, without waiting for anything it shows, with `ignoredSignals` ignored.
+    void launchGame(const std::vector<int>& ignoredSignals = {})
     {
-        game.emplace(*server, home.path());
+        game.emplace(*server, home.path(), ignoredSignals);
         ASSERT_TRUE(game->started()) << "cannot run " << VANTRY_GAME_PROGRAM;
     }
 
     /// Starts a copy of the game and waits until its cabinet, titled for `player`, shows in 800 x 600.
-    void startGame(const QString& player = QString())
+    void startGame(const QString& player = QString(), const std::vector<int>& ignoredSignals = {})
     {
-        launchGame();
+        launchGame(ignoredSignals);
         ASSERT_TRUE(integration::becomes([&] { return server->currentMode() == gameMode; }));
         ASSERT_TRUE(integration::becomes([&] {
             return (cabinet = server->topLevelWindow(mainTitle + player, testing_support::TitleMatch::Start))

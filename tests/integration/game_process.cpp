@@ -16,7 +16,8 @@ constexpr std::chrono::milliseconds killDeadline{5000};
 
 } // namespace
 
-GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString& home)
+GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString& home,
+                         const std::vector<int>& ignoredSignals)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), server.displayName());
@@ -33,6 +34,13 @@ GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString
     environment.remove(QStringLiteral("SESSION_MANAGER"));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (!ignoredSignals.empty()) {
+        // Runs in the child between fork and exec; an ignored signal stays ignored across exec.
+        m_process.setChildProcessModifier([ignoredSignals] {
+            for (const int signal : ignoredSignals)
+                ::signal(signal, SIG_IGN);
+        });
+    }
     m_process.start(QStringLiteral(VANTRY_GAME_PROGRAM), {});
     m_started = m_process.waitForStarted();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <vector>
 
 namespace testing_support {
 class XorgDummy;
@@ -15,8 +16,10 @@ class XorgDummy;
 class GameProcess {
 public:
     /// Starts the game on the server's display with `home` as its home, `home`/.config as its settings
-    /// root and `home`/runtime as its runtime folder (where a running copy keeps its lock).
-    GameProcess(const testing_support::XorgDummy& server, const QString& home);
+    /// root and `home`/runtime as its runtime folder (where a running copy keeps its lock). The
+    /// `ignoredSignals` are ignored from its start, as `nohup` ignores SIGHUP.
+    GameProcess(const testing_support::XorgDummy& server, const QString& home,
+                const std::vector<int>& ignoredSignals = {});
     /// Kills the game if it is still running.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
