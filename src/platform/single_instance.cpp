@@ -1,26 +1,132 @@
 #include "single_instance.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+/// A new attempt follows each clearing of the path and each file taken away between its open and its
+/// lock, so a few are plenty. Only a path that keeps changing, or a file of the user's that cannot be
+/// opened, wears them out; the game then runs unlocked, as where no lock can be made.
+constexpr int attempts = 8;
+
+struct Lock {
+    int descriptor = -1;
+    bool anotherCopyRuns = false;
+};
+
+/// The lock's own kind of file. No copy ever removes one, so a copy that holds it keeps it at the path.
+bool isOwnRegularFile(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+/// True when the path still names the file whose status was read from its open descriptor.
+bool pathNames(const QByteArray& path, const struct stat& opened)
+{
+    struct stat atPath {};
+    return ::lstat(path.constData(), &atPath) == 0 && atPath.st_dev == opened.st_dev &&
+           atPath.st_ino == opened.st_ino;
+}
+
+enum class Clearing { TryAgain, AnotherCopyIsAtIt, Impossible };
+
+/// Removes what stands at the path unless it is a folder or a regular file of the user's: a link goes
+/// (its target is never opened), and so does anything else that cannot hold the lock.
+Clearing removeUnlockable(const QByteArray& path)
+{
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0)
+        return errno == ENOENT ? Clearing::TryAgain : Clearing::Impossible;
+    // Made since the open by another copy, which may hold it now; or one the user made unreadable.
+    if (isOwnRegularFile(status))
+        return Clearing::TryAgain;
+    if (S_ISDIR(status.st_mode))
+        return Clearing::Impossible;
+    return ::unlink(path.constData()) == 0 || errno == ENOENT ? Clearing::TryAgain : Clearing::Impossible;
+}
+
+/// Clears the path under a lock on its folder: of two copies that both found a link there, the second
+/// must not remove the file the first has just made in its place and locked. A copy that finds the folder
+/// locked leaves the path to the one clearing it, which is then the running copy.
+Clearing clearPath(const QString& lockPath)
+{
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(lockPath).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return Clearing::Impossible;
+    Clearing outcome = Clearing::Impossible;
+    if (::flock(folder, LOCK_EX | LOCK_NB) == 0)
+        outcome = removeUnlockable(QFile::encodeName(lockPath));
+    else if (errno == EWOULDBLOCK)
+        outcome = Clearing::AnotherCopyIsAtIt;
+    ::close(folder);
+    return outcome;
+}
+
+Lock takeLock(const QString& lockPath)
+{
+    const QByteArray path = QFile::encodeName(lockPath);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        // Never through a link (one planted in the shared temporary folder could name any file of the
+        // user's), never waiting on a pipe, and not inherited by the web browser the game starts, which
+        // would hold the lock on after the game.
+        const int descriptor =
+            ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat opened {};
+        if (descriptor >= 0 && ::fstat(descriptor, &opened) == 0 && isOwnRegularFile(opened)) {
+            if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+                const bool held = errno == EWOULDBLOCK;
+                ::close(descriptor);
+                return {-1, held};
+            }
+            // Another starting copy may have replaced the file between the open and the lock.
+            if (pathNames(path, opened))
+                return {descriptor, false};
+            ::close(descriptor);
+            continue;
+        }
+        if (descriptor >= 0)
+            ::close(descriptor);
+        switch (clearPath(lockPath)) {
+        case Clearing::TryAgain:
+            break;
+        case Clearing::AnotherCopyIsAtIt:
+            return {-1, true};
+        case Clearing::Impossible:
+            return {};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 SingleInstance::SingleInstance() : SingleInstance(defaultLockPath()) {}
 
-SingleInstance::SingleInstance(const QString& lockPath) : m_lock(lockPath)
+SingleInstance::SingleInstance(const QString& lockPath) : m_lockPath(lockPath)
 {
-    // A lock whose holder is no longer running is stale at once, whatever its age.
-    m_lock.setStaleLockTime(0);
-    if (m_lock.tryLock(0) || m_lock.error() != QLockFile::LockFailedError)
-        return;
-    // Held, unless what stands there is no lock file at all (a folder, say):
-    // that must not keep the game from starting for good.
-    qint64 holder = 0;
-    QString host;
-    QString application;
-    m_anotherCopyRuns = m_lock.getLockInfo(&holder, &host, &application);
+    const Lock lock = takeLock(lockPath);
+    m_lockDescriptor = lock.descriptor;
+    m_anotherCopyRuns = lock.anotherCopyRuns;
+}
+
+SingleInstance::~SingleInstance()
+{
+    // The file stays: removing it could pull it from under a copy that has just opened it.
+    if (m_lockDescriptor >= 0)
+        ::close(m_lockDescriptor);
 }
 
 QString SingleInstance::defaultLockPath()

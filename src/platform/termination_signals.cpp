@@ -48,8 +48,13 @@ TerminationSignals::TerminationSignals()
     action.sa_handler = notifyEventLoop;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < handledSignals.size(); ++i)
-        ::sigaction(handledSignals[i], &action, &m_previousHandlers[i]);
+    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+        // A signal the game was started to ignore stays ignored: SIGHUP under `nohup` is meant to leave
+        // the game running once its terminal has closed.
+        ::sigaction(handledSignals[i], nullptr, &m_previousHandlers[i]);
+        if (m_previousHandlers[i].sa_handler != SIG_IGN)
+            ::sigaction(handledSignals[i], &action, nullptr);
+    }
 }
 
 TerminationSignals::~TerminationSignals()

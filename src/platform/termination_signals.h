@@ -7,7 +7,8 @@ namespace platform {
 
 /// Catches SIGTERM, SIGHUP and SIGINT for as long as it lives, so that a
 /// logout or a kill asks the game to end instead of ending the process on
-/// the spot. The handler only writes a byte to a socket pair, where the
+/// the spot. One that is ignored when it is made (SIGHUP under `nohup`)
+/// stays ignored. The handler only writes a byte to a socket pair, where the
 /// request waits until the event loop reads it (`CloseRequests`). Made first
 /// in the program, before any library that might take the signals for
 /// itself, so that no request is lost at any moment of start-up. Needs no

@@ -1,6 +1,6 @@
 // How the real game ends on a real X server when things go wrong around it: its X connection killed
-// from outside, the game itself killed, a second copy started beside it, and a settings folder in every
-// bad state.
+// from outside, the game itself killed, a second copy started beside it, a lock left damaged by a crash,
+// and a settings folder in every bad state.
 
 #include "game_on_server_test.h"
 
@@ -20,6 +20,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,6 +101,61 @@ TEST_F(GameClosingTest, SecondCopyLeavesModeAndRecordToTheFirst)
     EXPECT_EQ(stored(QStringLiteral("bank")), QStringLiteral("500"));
     EXPECT_EQ(stored(QStringLiteral("reelspeed")), QStringLiteral("1"));
 }
+
+/// What a copy that crashed, lost power or ran an older build left at the lock's path.
+struct LeftLock {
+    const char* name;
+    std::function<void(const QString& lock)> plant;
+};
+void PrintTo(const LeftLock& printed, std::ostream* out)
+{
+    *out << printed.name;
+}
+
+class LeftLockTest : public GameClosingTest, public ::testing::WithParamInterface<LeftLock> {};
+
+// Whatever stands at the lock's path, the next copy takes the lock over and runs, and a second copy still
+// says the game is already running and ends.
+TEST_P(LeftLockTest, NextCopyRunsAndASecondOneEnds)
+{
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    GetParam().plant(runtime + QStringLiteral("/vantry.lock"));
+    startGame();
+
+    GameProcess second(*server, home.path());
+    ASSERT_TRUE(second.started());
+    std::optional<WindowId> box;
+    ASSERT_TRUE(becomes(
+        [&] { return (box = server->topLevelWindow(secondCopyTitle, TitleMatch::Whole)).has_value(); }));
+    server->sendKey(*box, "Return");
+    ASSERT_TRUE(second.endsCleanlyWithin(deadline));
+    EXPECT_TRUE(game->running());
+
+    game->terminate();
+    ASSERT_TRUE(game->endsCleanlyWithin(deadline));
+    EXPECT_EQ(server->currentMode(), startMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, LeftLockTest,
+    ::testing::Values(
+        // A crash or power cut between making the file and writing it.
+        LeftLock{"EmptyFile",
+                 [](const QString& lock) {
+                     QFile empty(lock);
+                     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+                 }},
+        LeftLock{"DanglingLink",
+                 [](const QString& lock) { ASSERT_TRUE(QFile::link(lock + QStringLiteral(".gone"), lock)); }},
+        // The lock file of an older build, written under a host name the machine no longer has.
+        LeftLock{"LockOfAnotherHost",
+                 [](const QString& lock) {
+                     QFile written(lock);
+                     ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+                     written.write(QByteArray::number(::getpid()) + "\nvantry\nanother-host\n");
+                 }}),
+    [](const auto& named) { return std::string(named.param.name); });
 
 struct BadFolder {
     const char* name;

@@ -20,6 +20,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 /// The mode the game takes while it runs.
 inline const QSize gameMode{800, 600};

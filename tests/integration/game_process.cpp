@@ -40,6 +40,13 @@ GameProcess::GameProcess(const testing_support::XorgDummy& server, const QString
     m_process.setProcessChannelMode(program.scriptedDraws.isEmpty() ? QProcess::ForwardedChannels
                                                                     : QProcess::ForwardedOutputChannel);
     m_process.setReadChannel(QProcess::StandardError);
+    if (!program.ignoredSignals.empty()) {
+        // Runs in the child between fork and exec; an ignored signal stays ignored across exec.
+        m_process.setChildProcessModifier([ignored = program.ignoredSignals] {
+            for (const int signal : ignored)
+                ::signal(signal, SIG_IGN);
+        });
+    }
     m_process.start(program.path, {});
     m_started = m_process.waitForStarted();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <vector>
 
 namespace testing_support {
 class XorgDummy;
@@ -16,7 +17,9 @@ class XorgDummy;
 struct GameProgram {
     QString path = QStringLiteral(VANTRY_GAME_PROGRAM);
     /// Its draws, for the scripted game: numbers in [0, 1) separated by commas.
-    QString scriptedDraws;
+    QString scriptedDraws{};
+    /// Signals ignored from its start, as `nohup` ignores SIGHUP.
+    std::vector<int> ignoredSignals{};
 };
 
 class GameProcess {

@@ -41,7 +41,7 @@ TEST_F(MenuKeyDuringGambleTest, AltEDuringALostBetsPauseLeavesTheStakeLost)
     const int spinDraws = 6;
     const QString draws = scriptOf({forWhole(2, 22), forWhole(3, 22), forWhole(2, 22), forWhole(1, 22),
                                     forWhole(1, 22), forWhole(1, 4), forWhole(2, 4)});
-    startGame(QString(), {QStringLiteral(VANTRY_SCRIPTED_GAME_PROGRAM), draws});
+    startGame(QString(), {.path = QStringLiteral(VANTRY_SCRIPTED_GAME_PROGRAM), .scriptedDraws = draws});
     input->focus(*cabinet);
     input->queueClick(onScreen(135, 6000, 1305, 600)); // play(1)
     input->send();

@@ -1,10 +1,13 @@
 // A request to end the real game at any moment of its start-up, on a real X server: the game always ends,
-// the display is 1024 x 768 again, and the record is what it was.
+// the display is 1024 x 768 again, and the record is what it was. A SIGHUP the game was started to ignore
+// leaves it running.
 
 #include "game_on_server_test.h"
+#include "game_with_input_test.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -137,6 +140,31 @@ TEST_F(StartupBoxSignalsTest, SecondCopysBoxEndsOnSigterm)
     ASSERT_TRUE(game->endsCleanlyWithin(deadline));
     EXPECT_EQ(server->currentMode(), startMode);
     EXPECT_EQ(stored(QStringLiteral("bank")), QStringLiteral("500"));
+}
+
+using IgnoredHangupTest = GameWithInputTest;
+
+// Started with SIGHUP ignored, as `nohup` starts it, the game keeps running through a SIGHUP: it still
+// takes a click on COINS made after the signal, and only the SIGTERM that comes next ends it, the way
+// closing does, saving the coins put in.
+TEST_F(IgnoredHangupTest, SighupLeavesTheGameRunning)
+{
+    startGame(QString(), {.ignoredSignals = {SIGHUP}});
+    input->focus(*cabinet);
+    const QImage beforeTheSignal = settledCabinet();
+    ASSERT_FALSE(beforeTheSignal.isNull()) << "the cabinet never settled";
+
+    game->sendSignal(SIGHUP);
+    input->queueClick(onScreen(6735, 5400, 1360, 600)); // COINSIN
+    input->send();
+    ASSERT_TRUE(changesFrom(beforeTheSignal)) << "the game did not answer after SIGHUP";
+    EXPECT_TRUE(game->running());
+    EXPECT_EQ(server->currentMode(), gameMode);
+
+    game->terminate();
+    ASSERT_TRUE(game->endsCleanlyWithin(deadline));
+    EXPECT_EQ(server->currentMode(), startMode);
+    EXPECT_EQ(stored(QStringLiteral("bank")), QStringLiteral("20"));
 }
 
 class LargeFontsBoxSignalsTest : public GameOnServerTest {

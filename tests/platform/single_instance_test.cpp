@@ -1,23 +1,52 @@
-// The per-user lock of the running copy: a second holder is told another copy runs, a lock left by a
-// crashed copy is taken over, and a lock that cannot be made at all does not stop the game.
+// The per-user lock of the running copy: a second holder is told another copy runs, whatever a crashed
+// copy left at the lock's path is taken over without being trusted or written through, and a lock that
+// cannot be made at all does not stop the game.
 
 #include "platform/single_instance.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QLockFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using platform::SingleInstance;
 
+const QByteArray someonesText = "a file of the user's that no lock may touch\n";
+
 class SingleInstanceTest : public ::testing::Test {
-protected:
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QFile file(someonesFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(someonesText);
+    }
+
     QString lockPath() const { return folder.filePath(QStringLiteral("vantry.lock")); }
+    /// A file beside the lock that must stay as it is.
+    QString someonesFile() const { return folder.filePath(QStringLiteral("notes.txt")); }
+    /// Where a dangling link points; nothing may be made there.
+    QString nowhere() const { return folder.filePath(QStringLiteral("nowhere")); }
+
     QTemporaryDir folder;
 };
 
@@ -34,18 +63,31 @@ TEST_F(SingleInstanceTest, SecondCopySeesTheFirst)
     EXPECT_FALSE(next.anotherCopyRuns());
 }
 
-// A lock file left by a copy that is no longer running, however fresh, is taken over at once.
-TEST_F(SingleInstanceTest, LockOfACrashedCopyIsTakenOver)
+// The lock file a copy makes is a regular file of the user's alone.
+TEST_F(SingleInstanceTest, LockFileMadeIsTheUsersAlone)
 {
-    QFile left(lockPath());
-    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    // The lock file's own format: process id, application name, host name.
-    left.write("999999\n" + QCoreApplication::applicationName().toUtf8() + '\n' +
-               QSysInfo::machineHostName().toUtf8() + '\n');
-    left.close();
-
     const SingleInstance copy(lockPath());
-    EXPECT_FALSE(copy.anotherCopyRuns());
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(lockPath()).constData(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0600U);
+    EXPECT_EQ(status.st_uid, ::geteuid());
+}
+
+// A program the game starts, such as the web browser, does not keep the lock once the game has ended.
+TEST_F(SingleInstanceTest, ProgramStartedByTheGameDoesNotKeepTheLock)
+{
+    QProcess child;
+    {
+        const SingleInstance game(lockPath());
+        ASSERT_FALSE(game.anotherCopyRuns());
+        child.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        ASSERT_TRUE(child.waitForStarted());
+    }
+    const SingleInstance next(lockPath());
+    EXPECT_FALSE(next.anotherCopyRuns());
+    child.kill();
+    child.waitForFinished();
 }
 
 // A place where no lock can be made (a folder stands there) lets the game run rather than refuse it.
@@ -55,5 +97,124 @@ TEST_F(SingleInstanceTest, LockThatCannotBeMadeLetsTheGameRun)
     const SingleInstance copy(lockPath());
     EXPECT_FALSE(copy.anotherCopyRuns());
 }
+
+// A copy that finds a link at the path while another copy is clearing it (the folder locked) leaves it to
+// that one, which is the running copy then, rather than remove the file the other may just have locked.
+TEST_F(SingleInstanceTest, CopyFindingAnotherClearingThePathLeavesItToThatOne)
+{
+    ASSERT_TRUE(QFile::link(nowhere(), lockPath()));
+    const int clearing = ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(clearing, 0);
+    ASSERT_EQ(::flock(clearing, LOCK_EX), 0);
+    {
+        const SingleInstance copy(lockPath());
+        EXPECT_TRUE(copy.anotherCopyRuns());
+    }
+    ::close(clearing);
+    EXPECT_TRUE(QFileInfo(lockPath()).isSymLink());
+}
+
+/// The id of a process that has ended.
+qint64 endedProcess()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    const qint64 pid = ended.waitForStarted() ? ended.processId() : 0;
+    ended.waitForFinished();
+    return pid;
+}
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(text), text.size());
+}
+
+/// Leaves the lock file QLockFile writes, with the process id and host name replaced.
+void leaveQLockFile(const QString& path, qint64 pid, const QByteArray& host)
+{
+    QByteArray text;
+    {
+        QLockFile lock(path);
+        ASSERT_TRUE(lock.tryLock(0));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        text = written.readAll();
+    } // QLockFile removes its file as it lets go.
+    QList<QByteArray> lines = text.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    lines[0] = QByteArray::number(pid);
+    lines[2] = host;
+    writeFile(path, lines.join('\n'));
+}
+
+/// What a copy that crashed, lost power or ran an older build left at the lock's path.
+struct LeftAtThePath {
+    const char* name;
+    std::function<void(const SingleInstanceTest& test)> plant;
+};
+void PrintTo(const LeftAtThePath& printed, std::ostream* out)
+{
+    *out << printed.name;
+}
+
+class LeftAtThePathTest : public SingleInstanceTest, public ::testing::WithParamInterface<LeftAtThePath> {};
+
+// Whatever stands at the path, the next copy takes the lock over and a second one is told another copy
+// runs, as with a clean lock; nothing is written through a link, and the lock is a file of its own then.
+TEST_P(LeftAtThePathTest, NextCopyTakesTheLockOverAndASecondSeesIt)
+{
+    GetParam().plant(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        const SingleInstance first(lockPath());
+        EXPECT_FALSE(first.anotherCopyRuns());
+        const SingleInstance second(lockPath());
+        EXPECT_TRUE(second.anotherCopyRuns());
+    }
+    const SingleInstance next(lockPath());
+    EXPECT_FALSE(next.anotherCopyRuns());
+    const SingleInstance afterNext(lockPath());
+    EXPECT_TRUE(afterNext.anotherCopyRuns());
+
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(lockPath()).constData(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    QFile someones(someonesFile());
+    ASSERT_TRUE(someones.open(QIODevice::ReadOnly));
+    EXPECT_EQ(someones.readAll(), someonesText);
+    EXPECT_FALSE(QFileInfo::exists(nowhere()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, LeftAtThePathTest,
+    ::testing::Values(
+        // A crash or power cut between making the file and writing it.
+        LeftAtThePath{"EmptyFile", [](const auto& test) { writeFile(test.lockPath(), {}); }},
+        LeftAtThePath{
+            "OtherBytes",
+            [](const auto& test) { writeFile(test.lockPath(), QByteArray("\0\xff\x7fjunk\n", 8)); }},
+        LeftAtThePath{"DanglingLink",
+                      [](const auto& test) { ASSERT_TRUE(QFile::link(test.nowhere(), test.lockPath())); }},
+        LeftAtThePath{
+            "LinkToSomeonesFile",
+            [](const auto& test) { ASSERT_TRUE(QFile::link(test.someonesFile(), test.lockPath())); }},
+        LeftAtThePath{"Pipe",
+                      [](const auto& test) {
+                          ASSERT_EQ(::mkfifo(QFile::encodeName(test.lockPath()).constData(), 0600), 0);
+                      }},
+        // The lock file of a build that locked with QLockFile, written under a host name the machine no
+        // longer has: QLockFile cannot check its process (this test's own, here) and took it as held.
+        LeftAtThePath{"QLockFileOfAnotherHost",
+                      [](const auto& test) {
+                          leaveQLockFile(test.lockPath(), QCoreApplication::applicationPid(), "another-host");
+                      }},
+        LeftAtThePath{"QLockFileOfAnEndedProcess",
+                      [](const auto& test) {
+                          leaveQLockFile(test.lockPath(), endedProcess(),
+                                         QSysInfo::machineHostName().toUtf8());
+                      }}),
+    [](const auto& named) { return std::string(named.param.name); });
 
 } // namespace

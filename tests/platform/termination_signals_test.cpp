@@ -32,17 +32,53 @@ TEST_P(TerminationSignalsTest, SignalWaitsUntilTaken)
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const auto& named) { return std::string(sigabbrev_np(named.param)); });
 
-// Once the catcher is gone the handlers from before it are back.
+using SignalHandler = void (*)(int);
+
+/// The handler the signal has now.
+SignalHandler currentHandler(int signal)
+{
+    struct sigaction current {};
+    ::sigaction(signal, nullptr, &current);
+    return current.sa_handler;
+}
+
+extern "C" void earlierHandler(int) {}
+
+// Once the catcher is gone the handlers from before it are back: an ignored signal's, a handler of the
+// program's own and the default.
 TEST(TerminationSignals, RestoresEarlierHandlersWhenDestroyed)
 {
     std::signal(SIGHUP, SIG_IGN);
+    std::signal(SIGTERM, earlierHandler);
+    std::signal(SIGINT, SIG_DFL);
     {
         TerminationSignals termination;
     }
 
-    struct sigaction current {};
-    ASSERT_EQ(::sigaction(SIGHUP, nullptr, &current), 0);
-    EXPECT_EQ(current.sa_handler, SIG_IGN);
+    EXPECT_EQ(currentHandler(SIGHUP), SIG_IGN);
+    EXPECT_EQ(currentHandler(SIGTERM), &earlierHandler);
+    EXPECT_EQ(currentHandler(SIGINT), SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
+// A signal ignored when the catcher is made (SIGHUP under nohup) stays ignored, so it asks nothing of the
+// game; the others are caught all the same.
+TEST(TerminationSignals, SignalIgnoredAtTheStartStaysIgnored)
+{
+    std::signal(SIGHUP, SIG_IGN);
+    {
+        TerminationSignals termination;
+        ASSERT_EQ(std::raise(SIGHUP), 0);
+        EXPECT_FALSE(termination.pending());
+        EXPECT_EQ(currentHandler(SIGHUP), SIG_IGN);
+
+        for (const int caught : {SIGTERM, SIGINT}) {
+            ASSERT_EQ(std::raise(caught), 0);
+            EXPECT_TRUE(termination.take()) << sigabbrev_np(caught);
+        }
+    }
+    EXPECT_EQ(currentHandler(SIGHUP), SIG_IGN);
     std::signal(SIGHUP, SIG_DFL);
 }
 
