@@ -47,20 +47,29 @@ public:
     /// Where a dangling link points; nothing may be made there.
     QString nowhere() const { return folder.filePath(QStringLiteral("nowhere")); }
 
+    /// A copy holds the lock and a second beside it is told another copy runs; once the first has ended, the
+    /// next copy holds it and one beside that is told so again.
+    void expectOneCopyAtATime() const
+    {
+        {
+            const SingleInstance first(lockPath());
+            EXPECT_FALSE(first.anotherCopyRuns());
+            const SingleInstance second(lockPath());
+            EXPECT_TRUE(second.anotherCopyRuns());
+        }
+        const SingleInstance next(lockPath());
+        EXPECT_FALSE(next.anotherCopyRuns());
+        const SingleInstance afterNext(lockPath());
+        EXPECT_TRUE(afterNext.anotherCopyRuns());
+    }
+
     QTemporaryDir folder;
 };
 
 // While one copy holds the lock a second sees it; once the first has ended the next copy runs.
 TEST_F(SingleInstanceTest, SecondCopySeesTheFirst)
 {
-    {
-        const SingleInstance first(lockPath());
-        EXPECT_FALSE(first.anotherCopyRuns());
-        const SingleInstance second(lockPath());
-        EXPECT_TRUE(second.anotherCopyRuns());
-    }
-    const SingleInstance next(lockPath());
-    EXPECT_FALSE(next.anotherCopyRuns());
+    expectOneCopyAtATime();
 }
 
 // The lock file a copy makes is a regular file of the user's alone.
@@ -167,16 +176,7 @@ TEST_P(LeftAtThePathTest, NextCopyTakesTheLockOverAndASecondSeesIt)
 {
     GetParam().plant(*this);
     ASSERT_FALSE(HasFatalFailure());
-    {
-        const SingleInstance first(lockPath());
-        EXPECT_FALSE(first.anotherCopyRuns());
-        const SingleInstance second(lockPath());
-        EXPECT_TRUE(second.anotherCopyRuns());
-    }
-    const SingleInstance next(lockPath());
-    EXPECT_FALSE(next.anotherCopyRuns());
-    const SingleInstance afterNext(lockPath());
-    EXPECT_TRUE(afterNext.anotherCopyRuns());
+    expectOneCopyAtATime();
 
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(lockPath()).constData(), &status), 0);
