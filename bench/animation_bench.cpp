@@ -183,7 +183,7 @@ int main(int argc, char** argv)
         std::vector<double> ratios;
         for (int spin = 0; spin < spinsPerSpeed; ++spin) {
             module.bank = ampleCredit;
-            random.pushStops(noWinStops[0], noWinStops[1], noWinStops[2], noWinStops[3], noWinStops[4]);
+            random.pushStops(noWinStops);
             events.clear();
             window.findChild<platform::PictureButton*>(QStringLiteral("play(1)"))->press();
             const StopTiming timing = timingOf(events, plannedPausesMs(window, reelSpeed));

@@ -49,7 +49,7 @@ protected:
     /// Scripts the next spin's five stops, then clicks the bet button.
     void spin(int betButton, const std::array<int, 5>& stops)
     {
-        fakes.random.pushStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
+        fakes.random.pushStops(stops);
         click(play(betButton));
     }
 

@@ -171,8 +171,7 @@ TEST_P(SpaceBetTest, SpacePressesTheButtonOfTheCurrentBet)
     mod.bank = 100000;
     spin(c.chosenButton, stops::NoWin);
     const std::int32_t wagerBefore = mod.wager;
-    fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3],
-                           stops::NoWin[4]);
+    fakes.random.pushStops(stops::NoWin);
     pressKey(Qt::Key_Space);
     EXPECT_EQ(mod.games, 2);
     EXPECT_EQ(mod.wager - wagerBefore, c.bet * 20);

@@ -55,10 +55,7 @@ protected:
         ASSERT_EQ(fields().FreeSpinsAwarded, 11);
     }
 
-    void script(const std::array<int, 5>& stops)
-    {
-        fakes.random.pushStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
-    }
+    void script(const std::array<int, 5>& stops) { fakes.random.pushStops(stops); }
 
     /// Ends the running count-up, then lets the auto-play tick press the next
     /// free spin at `stops`, after which come the other draws (multiplier,

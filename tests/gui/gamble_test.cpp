@@ -430,8 +430,7 @@ TEST_F(GambleTest, KeyboardIsOffWhileTheGambleRuns)
     EXPECT_TRUE(pictureBox("pandouble")->isVisible());
 
     click(pictureButton("cancelbet"));
-    fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3],
-                           stops::NoWin[4]);
+    fakes.random.pushStops(stops::NoWin);
     QTest::keyClick(window.get(), Qt::Key_Space);
     EXPECT_EQ(mod.games, games + 1);
 }

@@ -54,11 +54,7 @@ public:
     }
 
     /// Stops for a spin the input may start, which the payout control lets stand.
-    void scriptLosingSpin()
-    {
-        fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3],
-                               stops::NoWin[4]);
-    }
+    void scriptLosingSpin() { fakes.random.pushStops(stops::NoWin); }
 
     std::int32_t bankBefore = 0;
     std::int32_t gamesBefore = 0;

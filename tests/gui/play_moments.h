@@ -79,8 +79,7 @@ protected:
             startSeries();
             window->winCountUp().Timerwincounter_Timer();
             ASSERT_TRUE(timer("Timerrespin")->isEnabled());
-            fakes.random.pushStops(stops::NoWin[0], stops::NoWin[1], stops::NoWin[2], stops::NoWin[3],
-                                   stops::NoWin[4]);
+            fakes.random.pushStops(stops::NoWin);
             runInside(At::Sleep, inside, [this] { timer("Timerrespin")->tick(); });
             return;
         }
@@ -92,7 +91,7 @@ protected:
         ASSERT_TRUE(timer("Timerwincounter")->isEnabled());
         window->winCountUp().Timerwincounter_Timer();
         ASSERT_TRUE(timer("Timerrespin")->isEnabled());
-        fakes.random.pushStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
+        fakes.random.pushStops(stops);
         window->freeSpinSeries().Timerrespin_Timer();
     }
 

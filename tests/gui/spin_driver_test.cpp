@@ -69,7 +69,7 @@ TEST_F(SpinDriverTest, RefusedPressStillChoosesTheBet)
     EXPECT_EQ(fields().BetPerLine, 10);
 
     mod.bank = 200;
-    fakes.random.pushStops(2, 10, 2, 1, 1);
+    fakes.random.pushStops({2, 10, 2, 1, 1});
     QTest::keyClick(window.get(), Qt::Key_Space);
     EXPECT_EQ(mod.wager, 200);
     EXPECT_EQ(mod.bank, 0);
@@ -100,8 +100,8 @@ TEST_F(SpinDriverTest, VoidedSpinLeavesOnlyTheAcceptedSpinInTheRecord)
     mod.total = 9900;
     mod.wager = 10000;
     mod.games = 50;
-    fakes.random.pushStops(1, 5, 1, 1, 9); // three Rocks: voided
-    spin(1, stops::NinePairs);             // the redraw: two Nine pairs, 4 coins
+    fakes.random.pushStops({1, 5, 1, 1, 9}); // three Rocks: voided
+    spin(1, stops::NinePairs);               // the redraw: two Nine pairs, 4 coins
 
     EXPECT_EQ(fields().SpinWin, 4);
     EXPECT_EQ(mod.bank, 5000 - 20 + 4);

@@ -30,9 +30,9 @@ double ScriptedRandom::reseedAndDraw()
     return u;
 }
 
-void ScriptedRandom::pushStops(int s1, int s2, int s3, int s4, int s5)
+void ScriptedRandom::pushStops(const std::array<int, 5>& stops)
 {
-    for (int stop : {s1, s2, s3, s4, s5})
+    for (int stop : stops)
         m_values.push_back(forWhole(stop, 22));
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -31,7 +32,7 @@ public:
     /// u that makes 1 + floor(n u) come out as `whole` (1..n).
     static double forWhole(int whole, int n) { return (whole - 0.5) / n; }
     /// Scripts five reel stops.
-    void pushStops(int s1, int s2, int s3, int s4, int s5);
+    void pushStops(const std::array<int, 5>& stops);
     std::size_t remaining() const { return m_values.size(); }
     int draws = 0;
     double fallback = 0.0;
