@@ -4,6 +4,7 @@
 
 #include "cabinet_fixture.h"
 #include "drawn_text.h"
+#include "support/window_closing.h"
 
 #include "platform/ini_settings_store.h"
 #include "platform/label.h"
@@ -177,7 +178,7 @@ TEST_P(TypedLiteralNameTest, ShowsAsTypedAndTheFileKeepsIt)
     expectStoredUnchanged();
 
     QTest::mouseClick(options().btnokplayer, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runDeferredDeletes();
     openOptions();
     expectShown(2, QStringLiteral("Current Player    "));
     expectStoredUnchanged();
