@@ -145,26 +145,31 @@ TEST_F(StartupBoxSignalsTest, SecondCopysBoxEndsOnSigterm)
 using IgnoredHangupTest = GameWithInputTest;
 
 // Started with SIGHUP ignored, as `nohup` starts it, the game keeps running through a SIGHUP: it still
-// takes a click on COINS made after the signal, and only the SIGTERM that comes next ends it, the way
+// takes clicks on COINS made after the signal, the second once the first has shown (by then a close that
+// the signal asked for would have been carried out), and only the SIGTERM that comes next ends it, the way
 // closing does, saving the coins put in.
 TEST_F(IgnoredHangupTest, SighupLeavesTheGameRunning)
 {
     startGame(QString(), {.ignoredSignals = {SIGHUP}});
     input->focus(*cabinet);
-    const QImage beforeTheSignal = settledCabinet();
-    ASSERT_FALSE(beforeTheSignal.isNull()) << "the cabinet never settled";
+    QImage shown = settledCabinet();
+    ASSERT_FALSE(shown.isNull()) << "the cabinet never settled";
 
     game->sendSignal(SIGHUP);
-    input->queueClick(onScreen(6735, 5400, 1360, 600)); // COINSIN
-    input->send();
-    ASSERT_TRUE(changesFrom(beforeTheSignal)) << "the game did not answer after SIGHUP";
+    for (int click = 1; click <= 2; ++click) {
+        input->queueClick(onScreen(6735, 5400, 1360, 600)); // COINSIN
+        input->send();
+        ASSERT_TRUE(changesFrom(shown)) << "the game did not answer click " << click << " after SIGHUP";
+        shown = settledCabinet();
+        ASSERT_FALSE(shown.isNull()) << "the cabinet never settled after click " << click;
+    }
     EXPECT_TRUE(game->running());
     EXPECT_EQ(server->currentMode(), gameMode);
 
     game->terminate();
     ASSERT_TRUE(game->endsCleanlyWithin(deadline));
     EXPECT_EQ(server->currentMode(), startMode);
-    EXPECT_EQ(stored(QStringLiteral("bank")), QStringLiteral("20"));
+    EXPECT_EQ(stored(QStringLiteral("bank")), QStringLiteral("40"));
 }
 
 class LargeFontsBoxSignalsTest : public GameOnServerTest {
