@@ -33,8 +33,7 @@ bool isPlayerInput(QEvent::Type type)
 }
 
 /// Alt, Shift, Control or Meta on its own: the game takes none of them, and the menu bar's keyboard mode,
-/// which Alt alone toggles, must see both halves of the press as they come, or a replay would toggle it
-/// back. What is chosen in that mode comes as keys to the menu bar, which are held.
+/// which Alt alone toggles, must see both halves of the press as they come.
 bool isModifierAlone(const QEvent& event)
 {
     if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
@@ -51,10 +50,17 @@ bool isModifierAlone(const QEvent& event)
     }
 }
 
-/// The menu bar and its menus: a menu chosen during a spin still acts, after it.
+/// The menu bar and its menus: what is done in them is moving through them, until a command is chosen.
 bool isMenu(const QWidget& widget)
 {
     return qobject_cast<const QMenuBar*>(&widget) || qobject_cast<const QMenu*>(&widget);
+}
+
+/// Whether the widget would take input made now: one hidden or disabled (a control put away, the main window
+/// while a window it opened is open) takes none.
+bool takesInput(const QWidget& widget)
+{
+    return widget.isVisible() && widget.isEnabled();
 }
 
 } // namespace
@@ -71,12 +77,13 @@ InputBetweenHandlers::~InputBetweenHandlers()
     qApp->removeEventFilter(this);
 }
 
-void InputBetweenHandlers::runBetweenHandlers(std::function<void()> command)
+void InputBetweenHandlers::runBetweenHandlers(QWidget& chosenIn, std::function<void()> command)
 {
-    if (HandlerScope::instance().handlerRunning())
-        m_held.push_back(std::move(command));
-    else
+    if (!HandlerScope::instance().handlerRunning()) {
         command();
+        return;
+    }
+    m_held.push_back({&chosenIn, [command = std::move(command)](QWidget&) { command(); }, true});
 }
 
 InputBetweenHandlers::Fate InputBetweenHandlers::fateOf(const QWidget& widget, const QEvent& event) const
@@ -89,18 +96,17 @@ InputBetweenHandlers::Fate InputBetweenHandlers::fateOf(const QWidget& widget, c
     if (modal && widget.window() == modal)
         return Fate::Passes;
     const HandlerScope& scope = HandlerScope::instance();
+    if (!scope.handlerRunning())
+        return Fate::Passes;
     if (closing) {
         // The window system's close box of another window; the game's own closing is not spontaneous.
-        const bool held =
-            event.spontaneous() && widget.isWindow() && &widget != &m_mainWindow && scope.handlerRunning();
+        const bool held = event.spontaneous() && widget.isWindow() && &widget != &m_mainWindow;
         return held ? Fate::Held : Fate::Passes;
     }
-    if (scope.inputDropped() && !isMenu(widget))
-        return Fate::Dropped;
-    if (scope.handlerRunning())
-        return Fate::Held;
-    // A click held back for a control that has been hidden since finds nothing to press.
-    return isMouseButton(event.type()) && !widget.isVisible() ? Fate::Dropped : Fate::Passes;
+    // The command chosen there waits as a command.
+    if (isMenu(widget))
+        return Fate::Passes;
+    return scope.inputDropped() ? Fate::Dropped : Fate::Held;
 }
 
 bool InputBetweenHandlers::eventFilter(QObject* watched, QEvent* event)
@@ -119,26 +125,36 @@ bool InputBetweenHandlers::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close) {
         // Kept open for now; closed later as its close box would close it.
         event->ignore();
-        m_held.push_back([window = QPointer<QWidget>(widget)] {
-            if (window)
-                window->close();
-        });
+        m_held.push_back({widget, [](QWidget& window) { window.close(); }, true});
         return true;
     }
-    m_held.push_back([target = QPointer<QObject>(watched), held = std::shared_ptr<QEvent>(event->clone())] {
-        if (target)
-            QCoreApplication::sendEvent(target, held.get());
-    });
+    m_held.push_back({widget, [held = std::shared_ptr<QEvent>(event->clone())](QWidget& target) {
+                          QCoreApplication::sendEvent(&target, held.get());
+                      }});
     return true;
+}
+
+void InputBetweenHandlers::replay(HeldInput input)
+{
+    const HandlerScope& scope = HandlerScope::instance();
+    if (scope.handlerRunning()) {
+        // Its turn comes inside a later handler (a pump pass of a spin an earlier input started): it meets
+        // that handler's rule, as input made then would.
+        if (input.waitsThroughSpins || !scope.inputDropped())
+            m_held.push_back(std::move(input));
+        return;
+    }
+    if (input.target && takesInput(*input.target))
+        input.deliver(*input.target);
 }
 
 void InputBetweenHandlers::releaseHeldInput()
 {
-    // Queued, not run: the code around the handler that just ended finishes first. Each waits again if a
-    // later handler is running when the event loop reaches it (a pump pass of that handler).
-    for (std::function<void()>& replay : std::exchange(m_held, {})) {
+    // Queued, not run: the code around the handler that just ended finishes first. One call each, so that
+    // each input meets what the ones before it left.
+    for (HeldInput& input : std::exchange(m_held, {})) {
         QMetaObject::invokeMethod(
-            this, [this, replay = std::move(replay)]() mutable { runBetweenHandlers(std::move(replay)); },
+            this, [this, input = std::move(input)]() mutable { replay(std::move(input)); },
             Qt::QueuedConnection);
     }
 }

@@ -25,13 +25,14 @@ Menus::Menus(QMainWindow& window, engine::VantryFields& fields, ModuleValues& mo
     QMenuBar* bar = window.menuBar();
     bar->setPalette(platform::keptLookWhenDisabled(bar->palette()));
     // The items are found by their names; the window's menu bar owns them.
-    // However an item is chosen, its command waits for the running handler.
+    // However an item is chosen, its command waits for the running handler,
+    // and then acts only if the menu bar still takes input.
     const auto item = [bar, &heldInput](const char* name, const QString& caption,
                                         std::function<void()> command) {
         QAction* action = bar->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         QObject::connect(action, &QAction::triggered, bar,
-                         [&heldInput, command] { heldInput.runBetweenHandlers(command); });
+                         [bar, &heldInput, command] { heldInput.runBetweenHandlers(*bar, command); });
     };
     item("mnuabout", QStringLiteral("&about"), [this] { mnuabout_Click(); });
     item("mnuptble", QStringLiteral("&Paytable"), [this] { mnuptble_Click(); });

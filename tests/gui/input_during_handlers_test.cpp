@@ -5,6 +5,7 @@
 #include "play_moments.h"
 #include "posted_input.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -163,5 +164,36 @@ INSTANTIATE_TEST_SUITE_P(Moments, InputDuringHandlersTest, ::testing::ValuesIn(i
                          [](const ::testing::TestParamInfo<InputCase>& tested) {
                              return std::string(tested.param.name);
                          });
+
+} // namespace
+
+namespace {
+
+using InputHeldBehindABetTest = PlayMomentsFixture;
+
+// Clicks and keys held in a lost bet's pause act once it has ended as if made one after another then: the
+// first bet spins, and what follows it reaches that spin and is dropped there, as input behind a bet always
+// is. No second spin is charged and no coins go in.
+TEST_F(InputHeldBehindABetTest, IsDroppedInTheSpinTheBetStarts)
+{
+    const std::int32_t bankBefore = mod.bank;
+    runWith(Moment::GambleLossPause, [&] {
+        click(play(1));
+        click(play(1));
+        click(pictureButton("COINSIN"));
+        QTest::keyClick(window.get(), Qt::Key_Space);
+    });
+    const std::int32_t gamesAfterBet = mod.games;
+    fakes.random.pushStops(stops::NoWin);
+    fakes.sound.played.clear();
+    // Input that a handler holds comes back in the pass after that handler: a few passes see all of it.
+    for (int pass = 0; pass < 3; ++pass)
+        runEventLoopOnce();
+    const std::vector<QByteArray> played = takePlayedSounds();
+    EXPECT_EQ(std::count(played.begin(), played.end(), wave(Sound::Click)), 1) << "one bet pressed";
+    EXPECT_EQ(mod.games, gamesAfterBet + 1);
+    EXPECT_EQ(mod.amountinvested, 0);
+    EXPECT_EQ(mod.bank, bankBefore - GambleStake - fields().stake());
+}
 
 } // namespace

@@ -1,7 +1,9 @@
 // A menu chosen while a handler runs (a spin, a gamble bet, a tick of the presentation, the count-up or the
 // auto-play) acts only once that handler has returned, whether it was chosen by its Alt key, through the
 // menu bar with the keyboard, or with the mouse; and the close box of a secondary window pressed meanwhile
-// closes it only then. The keys take the toolkit's own shortcut path, as the window system's do.
+// closes it only then. Several choices made meanwhile act as they would have one after the other then:
+// none is lost, and none reaches the main window once an earlier one has opened a window over it. The keys
+// take the toolkit's own shortcut path, as the window system's do.
 
 #include "play_moments.h"
 #include "series_script.h"
@@ -38,7 +40,7 @@ const MomentCase moments[] = {
     {"AutoPlayTick", Moment::AutoPlayTick},
 };
 
-enum class Item { About, Paytable, Exit, QuickCredit };
+enum class Item { About, Paytable, Options, Exit, QuickCredit };
 
 struct MenuCase {
     const char* name;
@@ -55,6 +57,7 @@ const MenuCase menus[] = {
     {"AltA", Item::About, MenuCase::Way::AltKey},
     {"AltP", Item::Paytable, MenuCase::Way::AltKey},
     {"AltE", Item::Exit, MenuCase::Way::AltKey},
+    {"OptionsByMenuBarKeys", Item::Options, MenuCase::Way::MenuBarKeys},
     {"QuickCreditByMenuBarKeys", Item::QuickCredit, MenuCase::Way::MenuBarKeys},
     {"ExitByMouse", Item::Exit, MenuCase::Way::Mouse},
 };
@@ -66,6 +69,8 @@ const char* itemName(Item item)
         return "mnuabout";
     case Item::Paytable:
         return "mnuptble";
+    case Item::Options:
+        return "mnuplayer";
     case Item::Exit:
         return "mnuexit";
     case Item::QuickCredit:
@@ -74,8 +79,8 @@ const char* itemName(Item item)
     return "";
 }
 
-class MenusDuringHandlersTest : public PlayMomentsFixture,
-                                public ::testing::WithParamInterface<std::tuple<MomentCase, MenuCase>> {
+/// The cabinet at the moments of play, with the menu bar's items chosen as the player chooses them.
+class MenuChoosingFixture : public PlayMomentsFixture {
 protected:
     void SetUp() override
     {
@@ -115,13 +120,18 @@ protected:
             return;
         }
     }
+};
 
+class MenusDuringHandlersTest : public MenuChoosingFixture,
+                                public ::testing::WithParamInterface<std::tuple<MomentCase, MenuCase>> {
+protected:
     /// True while none of the four menu commands has acted since `noteState`.
     bool nothingActed() const
     {
         return window->menus().aboutBox() == nullptr && window->menus().payTable() == nullptr &&
-               fakes.programEnd.ends == 0 && fakes.settings.sectionWrites == writesBefore &&
-               mod.amountinvested == investedBefore && window->isEnabled();
+               window->menus().optionsWindow() == nullptr && fakes.programEnd.ends == 0 &&
+               fakes.settings.sectionWrites == writesBefore && mod.amountinvested == investedBefore &&
+               window->isEnabled();
     }
     void noteState()
     {
@@ -172,6 +182,11 @@ TEST_P(MenusDuringHandlersTest, ActsOnlyOnceTheHandlerHasReturned)
         EXPECT_EQ(window->menus().payTable() != nullptr, !inSeries);
         EXPECT_EQ(window->isEnabled(), inSeries);
         break;
+    case Item::Options:
+        // Nor the options window while DOUBLE UP is in play.
+        EXPECT_EQ(window->menus().optionsWindow() != nullptr, !inSeries && !gambleOpen);
+        EXPECT_EQ(window->isEnabled(), inSeries || gambleOpen);
+        break;
     case Item::QuickCredit:
         EXPECT_EQ(mod.bank, bankAfterHandler + (inSeries ? 0 : 5000));
         EXPECT_EQ(mod.amountinvested, investedBefore + (inSeries ? 0 : 5000));
@@ -195,6 +210,146 @@ TEST_P(MenusDuringHandlersTest, ActsOnlyOnceTheHandlerHasReturned)
 
 INSTANTIATE_TEST_SUITE_P(MomentsAndMenus, MenusDuringHandlersTest,
                          ::testing::Combine(::testing::ValuesIn(moments), ::testing::ValuesIn(menus)),
+                         [](const auto& tested) {
+                             return std::string(std::get<0>(tested.param).name) + "_" +
+                                    std::get<1>(tested.param).name;
+                         });
+
+/// What menu choices leave: the windows open, the coins put in, and the menu's clicks played.
+struct MenuOutcome {
+    bool about = false;
+    bool paytable = false;
+    bool options = false;
+    std::int32_t coinsPutIn = 0;
+    int clicks = 0;
+    bool operator==(const MenuOutcome&) const = default;
+};
+void PrintTo(const MenuOutcome& printed, std::ostream* out)
+{
+    *out << "{about " << printed.about << ", paytable " << printed.paytable << ", options " << printed.options
+         << ", coins put in " << printed.coinsPutIn << ", clicks " << printed.clicks << "}";
+}
+
+/// Two menu choices made one after the other, and what they leave when made between handlers.
+struct PairCase {
+    const char* name;
+    MenuCase first;
+    MenuCase second;
+    MenuOutcome outcome;
+};
+void PrintTo(const PairCase& printed, std::ostream* out)
+{
+    *out << printed.name;
+}
+
+const MenuCase altA{"AltA", Item::About, MenuCase::Way::AltKey};
+const MenuCase altP{"AltP", Item::Paytable, MenuCase::Way::AltKey};
+const MenuCase optionsByKeys{"OptionsByMenuBarKeys", Item::Options, MenuCase::Way::MenuBarKeys};
+const MenuCase quickCreditByKeys{"QuickCreditByMenuBarKeys", Item::QuickCredit, MenuCase::Way::MenuBarKeys};
+
+// Once a window is open the main window is disabled, and its menu bar takes no second choice; Quick Credit
+// opens none, so both act.
+const PairCase pairs[] = {
+    {"AboutThenPaytable", altA, altP, {.about = true, .clicks = 1}},
+    {"PaytableTwice", altP, altP, {.paytable = true, .clicks = 1}},
+    // The options window plays a click of its own as it opens on the current slot.
+    {"OptionsThenPaytable", optionsByKeys, altP, {.options = true, .clicks = 2}},
+    {"QuickCreditTwice", quickCreditByKeys, quickCreditByKeys, {.coinsPutIn = 10000, .clicks = 2}},
+};
+
+class MenuPairFixture : public MenuChoosingFixture {
+protected:
+    void noteState()
+    {
+        investedBefore = mod.amountinvested;
+        fakes.sound.played.clear();
+    }
+
+    MenuOutcome outcome() const
+    {
+        const auto open = [](const QWidget* shownWindow) { return shownWindow && shownWindow->isVisible(); };
+        int clicks = 0;
+        for (const auto& played : fakes.sound.played)
+            clicks += played.wave == wave(Sound::Click) ? 1 : 0;
+        return {open(window->menus().aboutBox()), open(window->menus().payTable()),
+                open(window->menus().optionsWindow()), mod.amountinvested - investedBefore, clicks};
+    }
+
+    /// While a window is open over it, the cabinet takes no click: BET starts no spin.
+    void expectBetStartsNoSpinUnderAnOpenWindow()
+    {
+        if (window->isEnabled())
+            return;
+        const std::int32_t games = mod.games;
+        const std::int32_t bank = mod.bank;
+        fakes.random.pushStops(stops::NoWin);
+        click(play(1));
+        runEventLoopOnce();
+        EXPECT_EQ(mod.games, games);
+        EXPECT_EQ(mod.bank, bank);
+    }
+
+    std::int32_t investedBefore = 0;
+};
+
+class MenuPairBetweenHandlersTest : public MenuPairFixture, public ::testing::WithParamInterface<PairCase> {};
+
+// Made between handlers, the pair leaves what the table says: the reference for the same pair made
+// during a handler.
+TEST_P(MenuPairBetweenHandlersTest, LeavesWhatTheTableSays)
+{
+    noteState();
+    choose(GetParam().first);
+    runEventLoopOnce();
+    choose(GetParam().second);
+    runEventLoopOnce();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(outcome(), GetParam().outcome);
+    expectBetStartsNoSpinUnderAnOpenWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, MenuPairBetweenHandlersTest, ::testing::ValuesIn(pairs),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+class MenuPairDuringHandlersTest : public MenuPairFixture,
+                                   public ::testing::WithParamInterface<std::tuple<MomentCase, PairCase>> {};
+
+// Made during a spin, a lost bet's pause or a presentation tick, the pair acts once the handler has ended
+// as it would have one choice after the other then: a second window never opens over the first, a bet made
+// after them does not spin under it, and no choice is lost.
+TEST_P(MenuPairDuringHandlersTest, ActsAsMadeOneAfterTheOtherOnceTheHandlerHasEnded)
+{
+    const auto& [moment, pair] = GetParam();
+    const bool opensWindow = pair.outcome.about || pair.outcome.paytable || pair.outcome.options;
+    runWith(moment.moment, [&] {
+        noteState();
+        choose(pair.first);
+        choose(pair.second);
+        // A bet made after them finds the window open.
+        if (opensWindow)
+            click(play(1));
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(outcome(), MenuOutcome{}) << "a choice acted inside the handler";
+
+    noteState();
+    const std::int32_t games = mod.games;
+    runEventLoopOnce();
+    EXPECT_EQ(outcome(), pair.outcome);
+    EXPECT_EQ(mod.games, games) << "a spin started";
+    expectBetStartsNoSpinUnderAnOpenWindow();
+}
+
+const MomentCase pairMoments[] = {
+    {"Spin", Moment::BaseReelStop},
+    {"LosingBetPause", Moment::GambleLossPause},
+    {"PresentationTick", Moment::PresentationTick},
+};
+
+INSTANTIATE_TEST_SUITE_P(MomentsAndPairs, MenuPairDuringHandlersTest,
+                         ::testing::Combine(::testing::ValuesIn(pairMoments), ::testing::ValuesIn(pairs)),
                          [](const auto& tested) {
                              return std::string(std::get<0>(tested.param).name) + "_" +
                                     std::get<1>(tested.param).name;
