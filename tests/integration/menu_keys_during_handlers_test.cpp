@@ -1,6 +1,8 @@
-// A menu's key pressed during a handler of the real program, on a real X server, acts only once the
-// handler has returned: Alt+E pressed while a lost DOUBLE UP bet pauses exits with the stake lost, as the
-// exit menu chosen after the bet would, and never hands the stake back.
+// Menu keys pressed during a handler of the real program, on a real X server, act only once the handler
+// has returned, and then as they would have one after the other: Alt+E pressed while a lost DOUBLE UP bet
+// pauses exits with the stake lost, as the exit menu chosen after the bet would, and never hands the stake
+// back; Alt+A and Alt+P pressed during a spin open the about box alone, as the pay table's key finds the
+// main window disabled under it.
 
 #include "game_with_input_test.h"
 
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -31,9 +34,9 @@ QString scriptOf(std::initializer_list<double> draws)
     return values.join(QLatin1Char(','));
 }
 
-using MenuKeyDuringGambleTest = GameWithInputTest;
+using MenuKeysDuringHandlersTest = GameWithInputTest;
 
-TEST_F(MenuKeyDuringGambleTest, AltEDuringALostBetsPauseLeavesTheStakeLost)
+TEST_F(MenuKeysDuringHandlersTest, AltEDuringALostBetsPauseLeavesTheStakeLost)
 {
     seedRecord("[player1]\nbank=100000\namountinvested=100000\nreelspeed=10\nwinroll=0\n");
     // The spin: a pair of Nines on reels 1 and 2, paying 2 on each of two paylines at 1 coin a line, then
@@ -69,6 +72,38 @@ TEST_F(MenuKeyDuringGambleTest, AltEDuringALostBetsPauseLeavesTheStakeLost)
     EXPECT_EQ(number("amountinvested"), 100000);
     // The 4 won went into the gamble and were lost there.
     EXPECT_EQ(number("bank"), 100000 - 20);
+}
+
+TEST_F(MenuKeysDuringHandlersTest, AltAThenAltPDuringASpinOpenTheAboutBoxAlone)
+{
+    seedRecord("[player1]\nbank=100000\namountinvested=100000\nreelspeed=10\nwinroll=0\n");
+    // A spin that wins nothing (a series would keep every menu shut).
+    const QString draws = scriptOf({forWhole(2, 22), forWhole(10, 22), forWhole(2, 22), forWhole(1, 22),
+                                    forWhole(1, 22), forWhole(1, 4)});
+    startGame(QString(), {.path = QStringLiteral(VANTRY_SCRIPTED_GAME_PROGRAM), .scriptedDraws = draws});
+    input->focus(*cabinet);
+    // Sent in one piece: the keys are in the program's queue behind the click that starts the spin.
+    input->queueClick(onScreen(135, 6000, 1305, 600)); // play(1)
+    input->queueKeys({XK_a}, XK_Alt_L);
+    input->queueKeys({XK_p}, XK_Alt_L);
+    input->send();
+
+    std::optional<testing_support::WindowId> about;
+    ASSERT_TRUE(becomes([&] {
+        return (about = server->topLevelWindow(QStringLiteral("About Vantry"),
+                                               testing_support::TitleMatch::Whole))
+            .has_value();
+    })) << "Alt+A opened no about box";
+    // Whatever the keys opened has been shown by the time the program has answered a later request: closing
+    // the about box.
+    input->pressCloseBox(*about);
+    ASSERT_TRUE(becomes([&] {
+        return !server->topLevelWindow(QStringLiteral("About Vantry"), testing_support::TitleMatch::Whole);
+    })) << "the about box did not close";
+    EXPECT_FALSE(
+        server->topLevelWindow(QStringLiteral("VANTRY PAYTABLE"), testing_support::TitleMatch::Whole))
+        << "the pay table opened over the about box";
+    EXPECT_TRUE(game->running());
 }
 
 } // namespace
