@@ -19,6 +19,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -246,12 +247,15 @@ const MenuCase altA{"AltA", Item::About, MenuCase::Way::AltKey};
 const MenuCase altP{"AltP", Item::Paytable, MenuCase::Way::AltKey};
 const MenuCase optionsByKeys{"OptionsByMenuBarKeys", Item::Options, MenuCase::Way::MenuBarKeys};
 const MenuCase quickCreditByKeys{"QuickCreditByMenuBarKeys", Item::QuickCredit, MenuCase::Way::MenuBarKeys};
+const MenuCase aboutByMouse{"AboutByMouse", Item::About, MenuCase::Way::Mouse};
+const MenuCase paytableByMouse{"PaytableByMouse", Item::Paytable, MenuCase::Way::Mouse};
 
 // Once a window is open the main window is disabled, and its menu bar takes no second choice; Quick Credit
 // opens none, so both act.
 const PairCase pairs[] = {
     {"AboutThenPaytable", altA, altP, {.about = true, .clicks = 1}},
     {"PaytableTwice", altP, altP, {.paytable = true, .clicks = 1}},
+    {"AboutThenPaytableByMouse", aboutByMouse, paytableByMouse, {.about = true, .clicks = 1}},
     // The options window plays a click of its own as it opens on the current slot.
     {"OptionsThenPaytable", optionsByKeys, altP, {.options = true, .clicks = 2}},
     {"QuickCreditTwice", quickCreditByKeys, quickCreditByKeys, {.coinsPutIn = 10000, .clicks = 2}},
@@ -405,5 +409,55 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"Paytable", "mnuptble", [](const Menus& m) -> QWidget* { return m.payTable(); }},
         WindowCase{"Options", "mnuplayer", [](const Menus& m) -> QWidget* { return m.optionsWindow(); }}),
     [](const ::testing::TestParamInfo<WindowCase>& tested) { return std::string(tested.param.name); });
+
+/// A close box and a click on the cabinet beneath, held in one tick.
+struct CloseAndClickCase {
+    const char* name;
+    bool closeBoxFirst;
+};
+void PrintTo(const CloseAndClickCase& printed, std::ostream* out)
+{
+    *out << printed.name;
+}
+
+class CloseBoxAndCabinetClickTest : public PlayMomentsFixture,
+                                    public ::testing::WithParamInterface<CloseAndClickCase> {};
+
+// Held in a presentation tick, the pay table's close box and a click on a line button act in their order:
+// the click made after the close finds the cabinet enabled again and plays 1 line; the one made before it
+// finds the cabinet disabled under the pay table and does nothing.
+TEST_P(CloseBoxAndCabinetClickTest, ActInTheirOrderOnceTheTickHasEnded)
+{
+    spin(1, stops::NinePairs);
+    menuItem("mnuptble")->trigger();
+    QWidget* pays = window->menus().payTable();
+    ASSERT_NE(pays, nullptr);
+    ASSERT_EQ(fields().NumLines, 20);
+
+    ASSERT_TRUE(timer("Timer1")->isEnabled()) << "the presentation runs on under the pay table";
+    bool pressed = false;
+    fakes.events.onSleep = [&](int) {
+        if (std::exchange(pressed, true))
+            return;
+        if (GetParam().closeBoxFirst)
+            pressCloseBox(*pays);
+        click(payline(1));
+        if (!GetParam().closeBoxFirst)
+            pressCloseBox(*pays);
+    };
+    timer("Timer1")->tick();
+    fakes.events.onSleep = nullptr;
+    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(pays->isVisible());
+    runEventLoopOnce();
+    EXPECT_FALSE(pays->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(fields().NumLines, GetParam().closeBoxFirst ? 1 : 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CloseBoxAndCabinetClickTest,
+                         ::testing::Values(CloseAndClickCase{"CloseBoxThenClick", true},
+                                           CloseAndClickCase{"ClickThenCloseBox", false}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
