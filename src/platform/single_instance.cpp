@@ -17,8 +17,8 @@ namespace platform {
 namespace {
 
 /// A new attempt follows each clearing of the path and each file taken away between its open and its
-/// lock, so a few are plenty. Only a path that keeps changing, or a file of the user's that cannot be
-/// opened, wears them out; the game then runs unlocked, as where no lock can be made.
+/// lock, so a few are plenty. Only a path that keeps changing wears them out; the game then runs unlocked,
+/// as where no lock can be made.
 constexpr int attempts = 8;
 
 struct Lock {
@@ -32,6 +32,15 @@ bool isOwnRegularFile(const struct stat& status)
     return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 
+/// Whoever can open the file can hold the lock, so nobody else may; and the user's every copy must be able
+/// to open it, which a umask of 0477 or a chmod by hand would stop.
+constexpr mode_t lockMode = 0600;
+
+bool hasLockMode(const struct stat& status)
+{
+    return (status.st_mode & 07777) == lockMode;
+}
+
 /// True when the path still names the file whose status was read from its open descriptor.
 bool pathNames(const QByteArray& path, const struct stat& opened)
 {
@@ -42,19 +51,44 @@ bool pathNames(const QByteArray& path, const struct stat& opened)
 
 enum class Clearing { TryAgain, AnotherCopyIsAtIt, Impossible };
 
-/// Removes what stands at the path unless it is a folder or a regular file of the user's: a link goes
-/// (its target is never opened), and so does anything else that cannot hold the lock.
-Clearing removeUnlockable(const QByteArray& path)
+/// Sets the lock's mode on a regular file of the user's that they cannot open. It is not removed instead: a
+/// running copy may hold the lock on it, and a fresh file would give a second copy a lock of its own. The
+/// mode is changed on the very file looked at, not on whatever the path names by then; should that fail,
+/// trying again is of no use.
+Clearing makeOpenable(int found, const struct stat& status)
+{
+    if (hasLockMode(status))
+        return Clearing::TryAgain;
+    // A descriptor that only names the file cannot change its mode; the file it names through /proc can.
+    const QByteArray named = "/proc/self/fd/" + QByteArray::number(found);
+    return ::chmod(named.constData(), lockMode) == 0 ? Clearing::TryAgain : Clearing::Impossible;
+}
+
+/// Removes what stands at the path (`found`, opened without following it) unless it is a folder or a regular
+/// file of the user's: a link goes (its target is never opened), and so does anything else that cannot hold
+/// the lock.
+Clearing clearFound(const QByteArray& path, int found)
 {
     struct stat status {};
-    if (::lstat(path.constData(), &status) != 0)
-        return errno == ENOENT ? Clearing::TryAgain : Clearing::Impossible;
-    // Made since the open by another copy, which may hold it now; or one the user made unreadable.
+    if (::fstat(found, &status) != 0)
+        return Clearing::Impossible;
+    // Made since the open by another copy, which may hold it now; or one the user cannot open.
     if (isOwnRegularFile(status))
-        return Clearing::TryAgain;
+        return makeOpenable(found, status);
     if (S_ISDIR(status.st_mode))
         return Clearing::Impossible;
     return ::unlink(path.constData()) == 0 || errno == ENOENT ? Clearing::TryAgain : Clearing::Impossible;
+}
+
+Clearing removeUnlockable(const QByteArray& path)
+{
+    // Names a link itself, and opens no pipe or device.
+    const int found = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (found < 0)
+        return errno == ENOENT ? Clearing::TryAgain : Clearing::Impossible;
+    const Clearing outcome = clearFound(path, found);
+    ::close(found);
+    return outcome;
 }
 
 /// Clears the path under a lock on its folder: of two copies that both found a link there, the second
@@ -83,9 +117,13 @@ Lock takeLock(const QString& lockPath)
         // user's), never waiting on a pipe, and not inherited by the web browser the game starts, which
         // would hold the lock on after the game.
         const int descriptor =
-            ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, lockMode);
         struct stat opened {};
         if (descriptor >= 0 && ::fstat(descriptor, &opened) == 0 && isOwnRegularFile(opened)) {
+            // Made under the user's umask, or left with another mode. Should the change fail, the lock
+            // still works for this copy.
+            if (!hasLockMode(opened))
+                ::fchmod(descriptor, lockMode);
             if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
                 const bool held = errno == EWOULDBLOCK;
                 ::close(descriptor);

@@ -9,9 +9,12 @@ namespace platform {
 /// overwrites its player record. The lock is the kernel's (flock) on an open
 /// file, let go when the copy holding it ends however it ends, so nothing
 /// written in the file counts: whatever a crashed copy left at the path, the
-/// next copy takes over. When the lock cannot be made at all (no place to
-/// put it, or a folder standing where it goes), the game runs rather than
-/// refuse to start.
+/// next copy takes over. Whoever can open the file can hold the lock, so it
+/// is kept readable and writable by its user alone whatever the umask; a
+/// file of the user's they cannot open gets that mode back but stays, as a
+/// running copy may hold the lock on it. When the lock cannot be made at all
+/// (no place to put it, or a folder standing where it goes), the game runs
+/// rather than refuse to start.
 class SingleInstance {
 public:
     /// Takes the lock `<user runtime folder>/vantry.lock`, or the given one.

@@ -3,6 +3,7 @@
 // cannot be made at all does not stop the game.
 
 #include "platform/single_instance.h"
+#include "unprivileged_scope.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,16 +73,48 @@ TEST_F(SingleInstanceTest, SecondCopySeesTheFirst)
     expectOneCopyAtATime();
 }
 
-// The lock file a copy makes is a regular file of the user's alone.
-TEST_F(SingleInstanceTest, LockFileMadeIsTheUsersAlone)
+/// A umask the game may be started under.
+struct Umask {
+    const char* name;
+    mode_t mask;
+};
+void PrintTo(const Umask& printed, std::ostream* out)
 {
-    const SingleInstance copy(lockPath());
+    *out << printed.name;
+}
+
+/// Starts copies under the umask of the case, and puts the test's own back after.
+class UmaskTest : public SingleInstanceTest, public ::testing::WithParamInterface<Umask> {
+public:
+    UmaskTest() : m_testsOwn(::umask(GetParam().mask)) {}
+    ~UmaskTest() override { ::umask(m_testsOwn); }
+
+private:
+    mode_t m_testsOwn;
+};
+
+// The lock file a copy makes is a regular file of the user's alone, readable and writable by them whatever
+// the umask, and a second copy is told the first runs.
+TEST_P(UmaskTest, LockFileMadeIsTheUsersAlone)
+{
+    const SingleInstance first(lockPath());
+    EXPECT_FALSE(first.anotherCopyRuns());
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(lockPath()).constData(), &status), 0);
     EXPECT_TRUE(S_ISREG(status.st_mode));
     EXPECT_EQ(status.st_mode & 07777, 0600U);
     EXPECT_EQ(status.st_uid, ::geteuid());
+    const SingleInstance second(lockPath());
+    EXPECT_TRUE(second.anotherCopyRuns());
 }
+
+INSTANTIATE_TEST_SUITE_P(Umasks, UmaskTest,
+                         ::testing::Values(Umask{"None", 0}, Umask{"Usual", 0022}, Umask{"Private", 0077},
+                                           // Leaves the user a file they can write but not read.
+                                           Umask{"UserCannotRead", 0477},
+                                           // Leaves the user a file they can read but not write.
+                                           Umask{"UserCannotWrite", 0277}, Umask{"Everything", 0777}),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 // A program the game starts, such as the web browser, does not keep the lock once the game has ended.
 TEST_F(SingleInstanceTest, ProgramStartedByTheGameDoesNotKeepTheLock)
@@ -216,5 +249,118 @@ INSTANTIATE_TEST_SUITE_P(
                                          QSysInfo::machineHostName().toUtf8());
                       }}),
     [](const auto& named) { return std::string(named.param.name); });
+
+/// Where a file was found: one that is removed and made again is another.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+};
+
+FileIdentity identityAt(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return {status.st_dev, status.st_ino, static_cast<mode_t>(status.st_mode & 07777)};
+}
+
+/// A mode the user's own lock file may have been left with.
+struct LeftMode {
+    const char* name;
+    mode_t mode;
+};
+void PrintTo(const LeftMode& printed, std::ostream* out)
+{
+    *out << printed.name;
+}
+
+/// Acts as an ordinary user, whom a file's mode binds (root opens any file), in a folder of that user's.
+class OwnLockFileModeTest : public ::testing::Test, public ::testing::WithParamInterface<LeftMode> {
+public:
+    ~OwnLockFileModeTest() override
+    {
+        if (m_planted >= 0)
+            ::close(m_planted);
+    }
+
+    void SetUp() override
+    {
+        if (::geteuid() == 0)
+            GTEST_SKIP() << "running as root, which could not act as user nobody (seteuid failed)";
+        ASSERT_TRUE(folder.isValid());
+        // As a runtime folder is, whatever umask the tests run under.
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0700), 0);
+    }
+
+    QString lockPath() const { return folder.filePath(QStringLiteral("vantry.lock")); }
+
+    /// Leaves a file of the user's at the lock's path with the mode of the case.
+    FileIdentity plant()
+    {
+        m_planted =
+            ::open(QFile::encodeName(lockPath()).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (m_planted < 0 || ::fchmod(m_planted, GetParam().mode) != 0)
+            return {};
+        return identityAt(lockPath());
+    }
+
+    /// Made before the folder, so that the folder is the ordinary user's.
+    UnprivilegedScope asOrdinaryUser;
+    QTemporaryDir folder;
+
+private:
+    /// Kept open (it holds no lock) so that a file made in place of the planted one cannot get its inode.
+    int m_planted = -1;
+};
+
+// A lock file of the user's left with another mode, even one they cannot open, is given back mode 0600
+// where it is (not removed and made again), and then exactly one of two copies runs.
+TEST_P(OwnLockFileModeTest, FileIsMadeTheUsersAloneInPlaceAndOneCopyRuns)
+{
+    const FileIdentity planted = plant();
+    ASSERT_NE(planted.inode, 0U);
+    ASSERT_EQ(planted.mode, GetParam().mode);
+    {
+        const SingleInstance first(lockPath());
+        EXPECT_FALSE(first.anotherCopyRuns());
+        const SingleInstance second(lockPath());
+        EXPECT_TRUE(second.anotherCopyRuns());
+    }
+    const FileIdentity after = identityAt(lockPath());
+    EXPECT_EQ(after.device, planted.device);
+    EXPECT_EQ(after.inode, planted.inode);
+    EXPECT_EQ(after.mode, 0600U);
+}
+
+// A running copy keeps its lock when the user gives its file another mode, even one they cannot open: the
+// next copy gives the file back mode 0600 where it is and is told another copy runs.
+TEST_P(OwnLockFileModeTest, RunningCopyKeepsItsLockWhateverModeItsFileIsGiven)
+{
+    const SingleInstance running(lockPath());
+    ASSERT_FALSE(running.anotherCopyRuns());
+    const FileIdentity held = identityAt(lockPath());
+    ASSERT_NE(held.inode, 0U);
+    ASSERT_EQ(::chmod(QFile::encodeName(lockPath()).constData(), GetParam().mode), 0);
+    {
+        const SingleInstance next(lockPath());
+        EXPECT_TRUE(next.anotherCopyRuns());
+    }
+    const FileIdentity after = identityAt(lockPath());
+    EXPECT_EQ(after.device, held.device);
+    EXPECT_EQ(after.inode, held.inode);
+    EXPECT_EQ(after.mode, 0600U);
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftModes, OwnLockFileModeTest,
+                         ::testing::Values(
+                             // As a copy started under a umask of 0477 makes it.
+                             LeftMode{"WriteOnly", 0200}, LeftMode{"NoAccess", 0000},
+                             LeftMode{"WriteAndExecute", 0300}, LeftMode{"ExecuteOnly", 0100},
+                             // Others may open it, but its user may not.
+                             LeftMode{"OthersOnly", 0066},
+                             // Its user may open it, but so may others, who could then hold the lock.
+                             LeftMode{"OpenToAll", 0666}, LeftMode{"ReadOnly", 0400}),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 } // namespace
