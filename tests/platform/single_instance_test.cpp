@@ -305,6 +305,15 @@ public:
         return identityAt(lockPath());
     }
 
+    /// The path still names the file it named before, now with the lock's mode.
+    void expectSameFileWithLockMode(const FileIdentity& before) const
+    {
+        const FileIdentity after = identityAt(lockPath());
+        EXPECT_EQ(after.device, before.device);
+        EXPECT_EQ(after.inode, before.inode);
+        EXPECT_EQ(after.mode, 0600U);
+    }
+
     /// Made before the folder, so that the folder is the ordinary user's.
     UnprivilegedScope asOrdinaryUser;
     QTemporaryDir folder;
@@ -327,10 +336,7 @@ TEST_P(OwnLockFileModeTest, FileIsMadeTheUsersAloneInPlaceAndOneCopyRuns)
         const SingleInstance second(lockPath());
         EXPECT_TRUE(second.anotherCopyRuns());
     }
-    const FileIdentity after = identityAt(lockPath());
-    EXPECT_EQ(after.device, planted.device);
-    EXPECT_EQ(after.inode, planted.inode);
-    EXPECT_EQ(after.mode, 0600U);
+    expectSameFileWithLockMode(planted);
 }
 
 // A running copy keeps its lock when the user gives its file another mode, even one they cannot open: the
@@ -346,10 +352,7 @@ TEST_P(OwnLockFileModeTest, RunningCopyKeepsItsLockWhateverModeItsFileIsGiven)
         const SingleInstance next(lockPath());
         EXPECT_TRUE(next.anotherCopyRuns());
     }
-    const FileIdentity after = identityAt(lockPath());
-    EXPECT_EQ(after.device, held.device);
-    EXPECT_EQ(after.inode, held.inode);
-    EXPECT_EQ(after.mode, 0600U);
+    expectSameFileWithLockMode(held);
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftModes, OwnLockFileModeTest,
