@@ -165,10 +165,6 @@ INSTANTIATE_TEST_SUITE_P(Moments, InputDuringHandlersTest, ::testing::ValuesIn(i
                              return std::string(tested.param.name);
                          });
 
-} // namespace
-
-namespace {
-
 using InputHeldBehindABetTest = PlayMomentsFixture;
 
 // Clicks and keys held in a lost bet's pause act once it has ended as if made one after another then: the
@@ -186,7 +182,8 @@ TEST_F(InputHeldBehindABetTest, IsDroppedInTheSpinTheBetStarts)
     const std::int32_t gamesAfterBet = mod.games;
     fakes.random.pushStops(stops::NoWin);
     fakes.sound.played.clear();
-    // Input that a handler holds comes back in the pass after that handler: a few passes see all of it.
+    // Held input comes back in the pass after the handler that held it: the pause's in the first pass, and
+    // whatever the spin it starts held in the next.
     for (int pass = 0; pass < 3; ++pass)
         runEventLoopOnce();
     const std::vector<QByteArray> played = takePlayedSounds();
